@@ -32,6 +32,11 @@ std::int32_t ZiehZufall()
     return static_cast<std::int32_t>(Generator()() >> 1);
 }
 
+std::int32_t ZiehWuerfel()
+{
+    return ZiehZufall() % 6 + 1;
+}
+
 ZufallsQuelle SetzeZufallsQuelle(ZufallsQuelle quelle)
 {
     return std::exchange(Quelle(), std::move(quelle));
