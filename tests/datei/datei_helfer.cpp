@@ -1,0 +1,40 @@
+// Runs one highscore operation in the current folder, so the tests can run it
+// as another user and see how file permissions act on it.
+//   datei_helfer load      loads and prints the table
+//   datei_helfer save      saves the list with the single entry "Neu", 4711 points
+//   datei_helfer nullload  calls LoadHighscore without a table
+//   datei_helfer nullsave  calls SaveHighscore without a table
+// Output on stdout, records ended by a zero byte: "M" + kind digit + text for
+// every message, "T" + name + tab + points for each rank after loading.
+#include "datei.h"
+#include "meldung.h"
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+        return 2;
+    SetzeMeldungsFunktion([](const std::string& text, MeldungsArt art, Knoepfe) {
+        std::printf("M%d%s%c", static_cast<int>(art), text.c_str(), '\0');
+        return Antwort::Ok;
+    });
+    const char* was = argv[1];
+    THighscore hs{};
+    if (std::strcmp(was, "load") == 0) {
+        LoadHighscore(&hs);
+        for (int i = 0; i < C_HIGHSCORE_PLAETZE; ++i)
+            std::printf("T%.16s\t%d%c", hs.Namen[i], static_cast<int>(hs.Punktzahlen[i]), '\0');
+    } else if (std::strcmp(was, "save") == 0) {
+        TrageHighscoreEin(&hs, "Neu", 4711);
+        SaveHighscore(&hs);
+    } else if (std::strcmp(was, "nullload") == 0) {
+        LoadHighscore(nullptr);
+    } else if (std::strcmp(was, "nullsave") == 0) {
+        SaveHighscore(nullptr);
+    } else {
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,729 @@
+// The highscore list and its file "score.dat": checksum, ranking, the file
+// format byte for byte, damaged files, failed saves and write protection.
+#include "datei.h"
+#include "meldung.h"
+#include "ansi.h"
+
+#include <QtTest>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+const std::string ladeOeffnen = ansi(
+    "LoadHighscore() - Fehler beim Öffnen der Highscore-Datei: 'score.dat' !!!\n"
+    "Eine leere Highscoreliste wird erzeugt...");
+const std::string ladePruefsumme = ansi(
+    "LoadHighscore() - Ungültige Checksumme in Highscore-Datei: 'score.dat' !!!\n"
+    "Eine leere Highscoreliste wird erzeugt...");
+const std::string speichern = ansi(
+    "SaveHighscore() - Fehler beim Öffnen der Highscore-Datei: 'score.dat' !!!");
+
+struct Meldung {
+    std::string text;
+    MeldungsArt art;
+    bool operator==(const Meldung&) const = default;
+};
+
+THighscore Tabelle(std::initializer_list<std::pair<const char*, std::int32_t>> eintraege)
+{
+    THighscore hs{};
+    int rang = 0;
+    for (const auto& [name, punkte] : eintraege) {
+        std::memcpy(hs.Namen[rang], name, strnlen(name, C_HIGHSCORE_NAMENSFELD - 1));
+        hs.Punktzahlen[rang++] = punkte;
+    }
+    return hs;
+}
+
+bool Leer(const THighscore& hs)
+{
+    const THighscore leer{};
+    return std::memcmp(&hs, &leer, sizeof hs) == 0;
+}
+
+bool Wohlgeformt(const THighscore& hs)
+{
+    for (const auto& name : hs.Namen)
+        if (!std::memchr(name, 0, C_HIGHSCORE_NAMENSFELD))
+            return false;
+    return true;
+}
+
+void PruefeGleich(const THighscore& ist, const THighscore& soll)
+{
+    for (int i = 0; i < C_HIGHSCORE_PLAETZE; ++i) {
+        QCOMPARE(QByteArray(ist.Namen[i], int(strnlen(ist.Namen[i], 16))),
+                 QByteArray(soll.Namen[i], int(strnlen(soll.Namen[i], 16))));
+        QCOMPARE(ist.Punktzahlen[i], soll.Punktzahlen[i]);
+    }
+}
+
+void Le32(Bytes& b, std::size_t at, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = std::uint8_t(v >> (8 * i));
+}
+
+// The file as the format describes it, built independently of the game's code:
+// names XOR key up to their zero byte, scores little-endian XOR key bytes 0..3,
+// then the sum of the plain bytes as signed 8-bit values.
+Bytes DateiAus(const THighscore& hs)
+{
+    Bytes b(204, 0);
+    std::int32_t summe = 0;
+    for (int r = 0; r < 10; ++r) {
+        bool ende = false;
+        for (int i = 0; i < 16; ++i) {
+            const auto c = std::uint8_t(hs.Namen[r][i]);
+            ende = ende || c == 0;
+            b[16 * r + i] = ende ? c : std::uint8_t(c ^ HighscoreSchluessel[i]);
+            summe += std::int8_t(c);
+        }
+        const auto p = std::uint32_t(hs.Punktzahlen[r]);
+        for (int i = 0; i < 4; ++i) {
+            const auto byte = std::uint8_t(p >> (8 * i));
+            b[160 + 4 * r + i] = std::uint8_t(byte ^ HighscoreSchluessel[i]);
+            summe += std::int8_t(byte);
+        }
+    }
+    Le32(b, 200, std::uint32_t(summe));
+    return b;
+}
+
+Bytes LiesDatei(const QString& pfad = "score.dat")
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray inhalt = f.readAll();
+    return Bytes(inhalt.begin(), inhalt.end());
+}
+
+void SchreibeDatei(const Bytes& b, const QString& pfad = "score.dat")
+{
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(reinterpret_cast<const char*>(b.data()), qint64(b.size())), qint64(b.size()));
+}
+
+QStringList Ordnerinhalt(const QString& ordner = ".")
+{
+    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// The saving seam: how a simulated disk behaves.
+int schreibGrenze = 0;   // bytes accepted before the disk fails; -1: never fails
+long SchreibeBisGrenze(int fd, const void* daten, std::size_t anzahl)
+{
+    if (schreibGrenze == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    if (schreibGrenze > 0 && anzahl > std::size_t(schreibGrenze))
+        anzahl = std::size_t(schreibGrenze);
+    const long n = long(::write(fd, daten, anzahl));
+    if (n > 0 && schreibGrenze > 0)
+        schreibGrenze -= int(n);
+    return n;
+}
+long SchreibeEinzeln(int fd, const void* daten, std::size_t anzahl)
+{
+    return anzahl == 0 ? 0 : long(::write(fd, daten, 1));
+}
+
+struct Helfer {
+    QByteArray ausgabe;
+    QByteArray fehler;
+    int code = -1;
+    bool abgestuerzt = false;
+    std::vector<Meldung> meldungen;
+    QStringList zeilen;   // "name\tpoints" per rank, after load
+};
+
+} // namespace
+
+class TestDatei : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void pruefsumme_data();
+    void pruefsumme();
+    void eintragen();
+    void gleichePunkteBehaltenIhreReihenfolge();
+    void sortierenIstStabil();
+    void verschleiernHebtSichAuf();
+
+    void dateiformat();
+    void steuerbytesSindDaten();
+    void hinUndZurueck_data();
+    void hinUndZurueck();
+    void speichernErsetztUndLegtAn();
+    void beschaedigteDatei_data();
+    void beschaedigteDatei();
+    void ordnerStattDatei();
+    void abgebrochenesSpeichern_data();
+    void abgebrochenesSpeichern();
+    void zufaelligeDateien();
+
+    void schreibschutz();
+    void ohneTabelleAbbruch_data();
+    void ohneTabelleAbbruch();
+
+private:
+    Helfer StarteHelfer(const QString& was, const QString& ordner);
+
+    std::vector<Meldung> m_meldungen;
+    std::unique_ptr<QTemporaryDir> m_ordner;
+    QString m_vorher;
+};
+
+void TestDatei::init()
+{
+    m_meldungen.clear();
+    SetzeMeldungsFunktion([this](const std::string& text, MeldungsArt art, Knoepfe knoepfe) {
+        m_meldungen.push_back({text, art});
+        return knoepfe == Knoepfe::JaNein ? Antwort::Nein : Antwort::Ok;
+    });
+    m_vorher = QDir::currentPath();
+    m_ordner = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_ordner->isValid());
+    QVERIFY(QDir::setCurrent(m_ordner->path()));
+}
+
+void TestDatei::cleanup()
+{
+    SetzeSchreibFunktion(nullptr);
+    SetzeMeldungsFunktion(nullptr);
+    QDir::setCurrent(m_vorher);
+    // A test may have left folders that only root can enter again.
+    if (m_ordner) {
+        QDirIterator it(m_ordner->path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            QFile::setPermissions(it.next(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    m_ordner.reset();
+}
+
+void TestDatei::pruefsumme_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("punkte");
+    QTest::addColumn<int>("summe");
+    QTest::newRow("empty list") << QByteArray() << 0 << 0;
+    QTest::newRow("Anna 100") << QByteArray("Anna") << 100 << 482;
+    QTest::newRow("Anna 200") << QByteArray("Anna") << 200 << 326;   // low byte 200 counts as -56
+    QTest::newRow("Anna -1") << QByteArray("Anna") << -1 << 378;     // four bytes 0xFF
+    QTest::newRow("J\xc3\xb6rg") << QByteArray::fromStdString(ansi("Jörg")) << 0 << 74 - 10 + 114 + 103;
+}
+
+void TestDatei::pruefsumme()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, punkte);
+    QFETCH(int, summe);
+    THighscore hs{};
+    std::memcpy(hs.Namen[0], name.constData(), std::size_t(name.size()));
+    hs.Punktzahlen[0] = punkte;
+    QCOMPARE(HighscorePruefsumme(&hs), summe);
+}
+
+void TestDatei::eintragen()
+{
+    THighscore hs{};
+    TrageHighscoreEin(&hs, "Null", 0);
+    TrageHighscoreEin(&hs, "Minus", -5);
+    QVERIFY(Leer(hs));   // an empty entry scores 0, so 0 and below never enter
+
+    const char* namen[] = {"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "P10"};
+    for (int i = 0; i < 10; ++i)
+        TrageHighscoreEin(&hs, namen[i], 100 - 10 * i);
+    QCOMPARE(hs.Punktzahlen[9], 10);
+
+    TrageHighscoreEin(&hs, "Gleich", 10);
+    QCOMPARE(QByteArray(hs.Namen[9]), QByteArray("P10"));   // equal to rank 10 stays out
+
+    TrageHighscoreEin(&hs, "Knapp", 11);
+    QCOMPARE(QByteArray(hs.Namen[9]), QByteArray("Knapp"));
+    QCOMPARE(hs.Punktzahlen[9], 11);
+    QCOMPARE(QByteArray(hs.Namen[8]), QByteArray("P9"));
+
+    TrageHighscoreEin(&hs, "Spitze", 1000);
+    QCOMPARE(QByteArray(hs.Namen[0]), QByteArray("Spitze"));
+    QCOMPARE(QByteArray(hs.Namen[9]), QByteArray("P9"));
+    for (int i = 0; i < 9; ++i)
+        QVERIFY(hs.Punktzahlen[i] >= hs.Punktzahlen[i + 1]);
+
+    // Fifteen characters fill the field with the zero byte last; more are cut.
+    THighscore lang{};
+    TrageHighscoreEin(&lang, "ABCDEFGHIJKLMNO", 5);
+    TrageHighscoreEin(&lang, "abcdefghijklmnopqrstuvwxyz", 4);
+    QCOMPARE(QByteArray(lang.Namen[0]), QByteArray("ABCDEFGHIJKLMNO"));
+    QCOMPARE(lang.Namen[0][15], '\0');
+    QCOMPARE(QByteArray(lang.Namen[1]), QByteArray("abcdefghijklmno"));
+}
+
+void TestDatei::gleichePunkteBehaltenIhreReihenfolge()
+{
+    THighscore hs{};
+    TrageHighscoreEin(&hs, "A", 50);
+    TrageHighscoreEin(&hs, "B", 50);
+    TrageHighscoreEin(&hs, "C", 60);
+    TrageHighscoreEin(&hs, "D", 50);
+    TrageHighscoreEin(&hs, "E", 40);
+    TrageHighscoreEin(&hs, "F", 60);
+    const char* erwartet[] = {"C", "F", "A", "B", "D", "E"};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(QByteArray(hs.Namen[i]), QByteArray(erwartet[i]));
+}
+
+void TestDatei::sortierenIstStabil()
+{
+    THighscore hs = Tabelle({{"a", 5}, {"b", 7}, {"c", 5}, {"d", -3}, {"e", 7},
+                             {"f", 0}, {"g", INT_MIN}, {"h", INT_MAX}, {"i", 5}, {"j", -3}});
+    SortiereHighscore(&hs);
+    const THighscore erwartet = Tabelle({{"h", INT_MAX}, {"b", 7}, {"e", 7}, {"a", 5}, {"c", 5},
+                                         {"i", 5}, {"f", 0}, {"d", -3}, {"j", -3}, {"g", INT_MIN}});
+    PruefeGleich(hs, erwartet);
+}
+
+void TestDatei::verschleiernHebtSichAuf()
+{
+    THighscore hs = Tabelle({{"Anna", 100}, {"ABCDEFGHIJKLMNO", -1}});
+    std::memset(hs.Namen[2], 'Z', 16);   // no zero byte, as only a damaged file has
+    hs.Namen[3][0] = 'x';
+    hs.Namen[3][5] = '\x0A';             // after the zero byte: left alone
+    const THighscore vorher = hs;
+    VerschleiereHighscore(&hs);
+    QCOMPARE(hs.Namen[3][5], '\x0A');
+    for (int r = 0; r < 4; ++r)   // no name character scrambles to zero
+        QCOMPARE(strnlen(hs.Namen[r], 16), strnlen(vorher.Namen[r], 16));
+    VerschleiereHighscore(&hs);
+    QCOMPARE(std::memcmp(&hs, &vorher, sizeof hs), 0);
+}
+
+void TestDatei::dateiformat()
+{
+    THighscore hs = Tabelle({{"Anna", 100}});
+    SaveHighscore(&hs);
+    QVERIFY(m_meldungen.empty());
+    const Bytes datei = LiesDatei();
+    QCOMPARE(datei.size(), std::size_t(204));
+    const std::uint8_t* k = HighscoreSchluessel;
+    const std::uint8_t name[] = {std::uint8_t('A' ^ k[0]), std::uint8_t('n' ^ k[1]),
+                                 std::uint8_t('n' ^ k[2]), std::uint8_t('a' ^ k[3]), 0};
+    QCOMPARE(std::memcmp(datei.data(), name, sizeof name), 0);
+    const std::uint8_t punkte[] = {std::uint8_t(100 ^ k[0]), k[1], k[2], k[3]};
+    QCOMPARE(std::memcmp(datei.data() + 160, punkte, 4), 0);
+    for (int r = 1; r < 10; ++r)   // empty scores are stored as the key
+        QCOMPARE(std::memcmp(datei.data() + 160 + 4 * r, k, 4), 0);
+    const std::uint8_t summe[] = {482 & 0xFF, 482 >> 8, 0, 0};
+    QCOMPARE(std::memcmp(datei.data() + 200, summe, 4), 0);
+    QCOMPARE(datei, DateiAus(hs));
+
+    THighscore gelesen;
+    LoadHighscore(&gelesen);
+    QVERIFY(m_meldungen.empty());
+    PruefeGleich(gelesen, hs);
+    QCOMPARE(Ordnerinhalt(), QStringList{"score.dat"});
+}
+
+void TestDatei::steuerbytesSindDaten()
+{
+    // Scores whose scrambled bytes are line ends and the end-of-file mark, and
+    // name fields holding them after the zero byte.
+    const std::uint8_t* k = HighscoreSchluessel;
+    const std::uint8_t ziel[][4] = {{0x0A, 0x0D, 0x1A, 0x0A}, {0x0D, 0x0A, 0x0D, 0x0A},
+                                    {0x1A, 0x1A, 0x0D, 0x0D}};
+    THighscore hs{};
+    for (int r = 0; r < 3; ++r) {
+        std::uint32_t p = 0;
+        for (int i = 0; i < 4; ++i)
+            p |= std::uint32_t(ziel[r][i] ^ k[i]) << (8 * i);
+        hs.Punktzahlen[r] = std::int32_t(p);
+        hs.Namen[r][0] = 'R';
+        hs.Namen[r][2] = '\x0D';
+        hs.Namen[r][3] = '\x0A';
+        hs.Namen[r][4] = '\x1A';
+    }
+    SaveHighscore(&hs);
+    QVERIFY(m_meldungen.empty());
+    const Bytes datei = LiesDatei();
+    QCOMPARE(datei.size(), std::size_t(204));
+    for (int r = 0; r < 3; ++r) {
+        QCOMPARE(std::memcmp(datei.data() + 160 + 4 * r, ziel[r], 4), 0);
+        QCOMPARE(datei[16 * r + 3], std::uint8_t(0x0A));
+    }
+    THighscore gelesen;
+    LoadHighscore(&gelesen);
+    QVERIFY(m_meldungen.empty());
+    QCOMPARE(std::memcmp(&gelesen, &hs, sizeof hs), 0);
+}
+
+void TestDatei::hinUndZurueck_data()
+{
+    QTest::addColumn<int>("tabelle");
+    // 23 tables of ten 15-character names: position i of name j in table t holds
+    // byte 0x20 + (10t + j + i) mod 224, so every byte 0x20..0xFF (0x7F too)
+    // stands at every position of a name at least once.
+    for (int t = 0; t < 23; ++t)
+        QTest::addRow("bytes from 0x%02x", 0x20 + 10 * t) << t;
+}
+
+void TestDatei::hinUndZurueck()
+{
+    QFETCH(int, tabelle);
+    THighscore hs{};
+    const std::int32_t punkte[] = {INT_MAX, 1000, 1, 0, -1, -100, 0x0A0D1A00, -70000, 255, INT_MIN};
+    for (int j = 0; j < 10; ++j) {
+        for (int i = 0; i < 15; ++i)
+            hs.Namen[j][i] = char(0x20 + (10 * tabelle + j + i) % 224);
+        hs.Punktzahlen[j] = punkte[j];
+    }
+    SaveHighscore(&hs);
+    THighscore gelesen;
+    LoadHighscore(&gelesen);
+    QVERIFY(m_meldungen.empty());
+    QCOMPARE(std::memcmp(&gelesen, &hs, sizeof hs), 0);
+}
+
+void TestDatei::speichernErsetztUndLegtAn()
+{
+    QVERIFY(!QFile::exists("score.dat"));
+    THighscore erste = Tabelle({{"Erste", 10}});
+    SaveHighscore(&erste);
+    QVERIFY(QFile::setPermissions("score.dat", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                      | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+    // (a new file would get 0644 under the usual umask)
+    THighscore zweite = Tabelle({{"Zweite", 20}, {"Dritte", 5}});
+    SaveHighscore(&zweite);
+    QVERIFY(m_meldungen.empty());
+    QCOMPARE(Ordnerinhalt(), QStringList{"score.dat"});
+    QCOMPARE(LiesDatei().size(), std::size_t(204));
+    // The replacement keeps the permissions the old file had.
+    const auto rw = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+        | QFile::ReadOther | QFile::WriteOther;
+    QVERIFY((QFile::permissions("score.dat") & rw) == rw);
+    THighscore gelesen;
+    LoadHighscore(&gelesen);
+    PruefeGleich(gelesen, zweite);
+}
+
+void TestDatei::beschaedigteDatei_data()
+{
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<bool>("gueltig");
+    QTest::addColumn<QByteArray>("ersterName");   // rank 1 after loading, if valid
+
+    const THighscore anna = Tabelle({{"Anna", 100}, {"Bert", 90}});
+    const Bytes gut = DateiAus(anna);
+    auto alsBytes = [](const Bytes& b) { return QByteArray(reinterpret_cast<const char*>(b.data()), int(b.size())); };
+
+    QTest::newRow("empty file") << QByteArray() << false << QByteArray();
+    QTest::newRow("100 bytes") << alsBytes(gut).left(100) << false << QByteArray();
+    // The checksum 969 leaves its two high bytes zero, as missing bytes are read.
+    QTest::newRow("202 bytes") << alsBytes(gut).left(202) << true << QByteArray("Anna");
+    QTest::newRow("201 bytes") << alsBytes(gut).left(201) << false << QByteArray();
+    QTest::newRow("300 bytes, first 204 good") << alsBytes(gut) + QByteArray(96, '\x55') << true << QByteArray("Anna");
+
+    Bytes falsch = gut;
+    falsch[200] ^= 1;
+    QTest::newRow("wrong checksum") << alsBytes(falsch) << false << QByteArray();
+    Bytes vertauscht = gut;
+    std::swap(vertauscht[0], vertauscht[1]);
+    QTest::newRow("damaged name") << alsBytes(vertauscht) << false << QByteArray();
+
+    // A name field without a zero byte: the checksum covers all 16 bytes as read,
+    // and the name comes back cut to 15 characters.
+    THighscore offen = anna;
+    std::memset(offen.Namen[0], 'Z', 16);
+    QTest::newRow("name without zero byte") << alsBytes(DateiAus(offen)) << true << QByteArray(15, 'Z');
+    Bytes offenFalsch = DateiAus(offen);
+    THighscore gekuerzt = offen;
+    gekuerzt.Namen[0][15] = 0;
+    Le32(offenFalsch, 200, std::uint32_t(HighscorePruefsumme(&gekuerzt)));
+    QTest::newRow("name without zero byte, checksum of cut name") << alsBytes(offenFalsch) << false << QByteArray();
+    Bytes alleOffen = DateiAus(anna);
+    for (int i = 0; i < 160; ++i)
+        alleOffen[i] = 0xEE;
+    QTest::newRow("no zero byte anywhere") << alsBytes(alleOffen) << false << QByteArray();
+}
+
+void TestDatei::beschaedigteDatei()
+{
+    QFETCH(QByteArray, inhalt);
+    QFETCH(bool, gueltig);
+    QFETCH(QByteArray, ersterName);
+    SchreibeDatei(Bytes(inhalt.begin(), inhalt.end()));
+    THighscore hs;
+    std::memset(&hs, 0xA5, sizeof hs);
+    LoadHighscore(&hs);
+    QVERIFY(Wohlgeformt(hs));
+    if (gueltig) {
+        QVERIFY(m_meldungen.empty());
+        QCOMPARE(QByteArray(hs.Namen[0]), ersterName);
+        QCOMPARE(hs.Punktzahlen[0], 100);
+    } else {
+        QCOMPARE(m_meldungen, (std::vector<Meldung>{{ladePruefsumme, MeldungsArt::Warnung}}));
+        QVERIFY(Leer(hs));
+    }
+    const Bytes danach = LiesDatei();
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(danach.data()), int(danach.size())), inhalt);
+}
+
+void TestDatei::ordnerStattDatei()
+{
+    THighscore hs;
+    std::memset(&hs, 0xA5, sizeof hs);
+    LoadHighscore(&hs);   // no file: not created by loading
+    QCOMPARE(m_meldungen, (std::vector<Meldung>{{ladeOeffnen, MeldungsArt::Warnung}}));
+    QVERIFY(Leer(hs));
+    QVERIFY(Ordnerinhalt().isEmpty());
+
+    m_meldungen.clear();
+    QVERIFY(QDir().mkdir("score.dat"));
+    LoadHighscore(&hs);
+    THighscore neu = Tabelle({{"Anna", 100}});
+    SaveHighscore(&neu);
+    QCOMPARE(m_meldungen, (std::vector<Meldung>{{ladeOeffnen, MeldungsArt::Warnung},
+                                                {speichern, MeldungsArt::Warnung}}));
+    QVERIFY(Leer(hs));
+    QVERIFY(QFileInfo("score.dat").isDir());
+    QCOMPARE(Ordnerinhalt(), QStringList{"score.dat"});
+}
+
+void TestDatei::abgebrochenesSpeichern_data()
+{
+    QTest::addColumn<int>("grenze");
+    QTest::addColumn<bool>("einzeln");
+    QTest::addColumn<bool>("gelingt");
+    QTest::newRow("disk full at once") << 0 << false << false;
+    QTest::newRow("disk full after 100 bytes") << 100 << false << false;
+    QTest::newRow("disk full after 203 bytes") << 203 << false << false;
+    QTest::newRow("one byte per write") << -1 << true << true;
+}
+
+void TestDatei::abgebrochenesSpeichern()
+{
+    QFETCH(int, grenze);
+    QFETCH(bool, einzeln);
+    QFETCH(bool, gelingt);
+    THighscore alt = Tabelle({{"Alt", 300}, {"Bert", 20}});
+    SaveHighscore(&alt);
+    const Bytes vorher = LiesDatei();
+    QCOMPARE(vorher.size(), std::size_t(204));
+
+    schreibGrenze = grenze;
+    SetzeSchreibFunktion(einzeln ? SchreibeEinzeln : SchreibeBisGrenze);
+    THighscore neu = Tabelle({{"Neu", 999}});
+    SaveHighscore(&neu);
+    SetzeSchreibFunktion(nullptr);
+
+    QCOMPARE(Ordnerinhalt(), QStringList{"score.dat"});   // no half-written file left behind
+    THighscore gelesen;
+    LoadHighscore(&gelesen);
+    if (gelingt) {
+        QVERIFY(m_meldungen.empty());
+        PruefeGleich(gelesen, neu);
+    } else {
+        QCOMPARE(m_meldungen, (std::vector<Meldung>{{speichern, MeldungsArt::Warnung}}));
+        QVERIFY(LiesDatei() == vorher);
+        PruefeGleich(gelesen, alt);
+    }
+}
+
+void TestDatei::zufaelligeDateien()
+{
+    // Random files of random length, half of them with a fitting checksum so
+    // that damaged names also reach the end of loading.
+    std::mt19937 zufall(20240611);
+    std::uniform_int_distribution<int> laenge(0, 300), byte(0, 255);
+    for (int n = 0; n < 3000; ++n) {
+        const bool passend = n % 2 == 1;
+        Bytes b;
+        THighscore plain{};
+        if (passend) {
+            auto* roh = reinterpret_cast<std::uint8_t*>(&plain);
+            // Names hold no control characters, as the new game dialog ensures.
+            for (std::size_t i = 0; i < sizeof plain; ++i) {
+                const int b8 = byte(zufall);
+                roh[i] = std::uint8_t(b8 < 40 ? 0 : b8 < 72 ? b8 - 40 + 0x20 : b8);
+            }
+            b = DateiAus(plain);
+        } else {
+            b.resize(std::size_t(laenge(zufall)));
+            for (auto& x : b)
+                x = std::uint8_t(byte(zufall));
+        }
+        SchreibeDatei(b);
+        m_meldungen.clear();
+        THighscore hs;
+        LoadHighscore(&hs);
+        QVERIFY2(Wohlgeformt(hs), qPrintable(QString("file %1").arg(n)));
+        QVERIFY(m_meldungen.size() <= 1);
+        if (!m_meldungen.empty())
+            QVERIFY(Leer(hs));
+        if (passend) {
+            QVERIFY2(m_meldungen.empty(), qPrintable(QString("file %1").arg(n)));
+            for (int r = 0; r < 10; ++r) {
+                QCOMPARE(hs.Punktzahlen[r], plain.Punktzahlen[r]);
+                QCOMPARE(std::strncmp(hs.Namen[r], plain.Namen[r], 15), 0);
+            }
+        }
+    }
+}
+
+// Runs the helper in ordner as an unprivileged user: root ignores file
+// permissions, so only another user shows what write protection does.
+Helfer TestDatei::StarteHelfer(const QString& was, const QString& ordner)
+{
+    Helfer h;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("LSAN_OPTIONS");
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");   // the helper is not about leaks
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(ordner);
+    const QString helfer = QDir(m_ordner->path()).filePath("bin/datei_helfer");
+    if (::geteuid() == 0) {
+        const QString setpriv = QStandardPaths::findExecutable("setpriv");
+        if (setpriv.isEmpty()) {
+            h.fehler = "setpriv not found; the permission tests need it (util-linux)";
+            return h;
+        }
+        p.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups", helfer, was});
+    } else {
+        p.start(helfer, {was});
+    }
+    if (!p.waitForFinished(30000)) {
+        h.fehler = "helper did not finish: " + p.errorString().toUtf8();
+        return h;
+    }
+    h.ausgabe = p.readAllStandardOutput();
+    h.fehler += p.readAllStandardError();
+    h.abgestuerzt = p.exitStatus() == QProcess::CrashExit;
+    h.code = p.exitCode();
+    for (const QByteArray& satz : h.ausgabe.split('\0')) {
+        if (satz.startsWith('M') && satz.size() >= 2)
+            h.meldungen.push_back({satz.mid(2).toStdString(), MeldungsArt(satz[1] - '0')});
+        else if (satz.startsWith('T'))
+            h.zeilen << QString::fromLatin1(satz.mid(1));
+    }
+    return h;
+}
+
+void TestDatei::schreibschutz()
+{
+    // The helper and its folder must be open to the other user.
+    const QString bin = QDir(m_ordner->path()).filePath("bin");
+    QVERIFY(QDir().mkdir(bin));
+    QVERIFY(QFile::copy(DATEI_HELFER, bin + "/datei_helfer"));
+    const auto alle = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+        | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const auto lesen = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(m_ordner->path(), alle));
+    QVERIFY(QFile::setPermissions(bin, lesen));
+    QVERIFY(QFile::setPermissions(bin + "/datei_helfer", lesen));
+
+    auto ordner = [&](const QString& name) {
+        const QString pfad = QDir(m_ordner->path()).filePath(name);
+        QDir().mkdir(pfad);
+        return pfad;
+    };
+    const Bytes anna = DateiAus(Tabelle({{"Anna", 100}}));
+    const QStringList annaZeile{"Anna\t100"};
+    const QString leereZeile = "\t0";
+    const QString neuZeile = "Neu\t4711";
+    const auto lesbar = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const auto schreibbar = lesbar | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+
+    {   // Writable folder, no file: saving creates it (the helper does work as that user).
+        const QString o = ordner("frei");
+        QVERIFY(QFile::setPermissions(o, alle));
+        Helfer h = StarteHelfer("save", o);
+        QVERIFY2(h.code == 0 && !h.abgestuerzt, h.fehler.constData());
+        QVERIFY(h.meldungen.empty());
+        QCOMPARE(LiesDatei(o + "/score.dat").size(), std::size_t(204));
+        h = StarteHelfer("load", o);
+        QVERIFY2(h.code == 0, h.fehler.constData());
+        QVERIFY(h.meldungen.empty());
+        QCOMPARE(h.zeilen.value(0), neuZeile);
+    }
+    {   // Write-protected file in a writable folder: neither loaded nor replaced.
+        const QString o = ordner("datei-geschuetzt");
+        QVERIFY(QFile::setPermissions(o, alle));
+        SchreibeDatei(anna, o + "/score.dat");
+        QVERIFY(QFile::setPermissions(o + "/score.dat", lesbar));
+        Helfer h = StarteHelfer("load", o);
+        QVERIFY2(h.code == 0, h.fehler.constData());
+        QCOMPARE(h.meldungen, (std::vector<Meldung>{{ladeOeffnen, MeldungsArt::Warnung}}));
+        QCOMPARE(h.zeilen.size(), 10);
+        QCOMPARE(h.zeilen.value(0), leereZeile);
+        h = StarteHelfer("save", o);
+        QVERIFY2(h.code == 0, h.fehler.constData());
+        QCOMPARE(h.meldungen, (std::vector<Meldung>{{speichern, MeldungsArt::Warnung}}));
+        QVERIFY(LiesDatei(o + "/score.dat") == anna);
+        QCOMPARE(Ordnerinhalt(o), QStringList{"score.dat"});
+    }
+    {   // Writable file in a write-protected folder: loads, but cannot be replaced.
+        const QString o = ordner("ordner-geschuetzt");
+        SchreibeDatei(anna, o + "/score.dat");
+        QVERIFY(QFile::setPermissions(o + "/score.dat", schreibbar));
+        QVERIFY(QFile::setPermissions(o, lesen));
+        Helfer h = StarteHelfer("load", o);
+        QVERIFY2(h.code == 0, h.fehler.constData());
+        QVERIFY(h.meldungen.empty());
+        QCOMPARE(h.zeilen.mid(0, 1), annaZeile);
+        h = StarteHelfer("save", o);
+        QVERIFY2(h.code == 0, h.fehler.constData());
+        QCOMPARE(h.meldungen, (std::vector<Meldung>{{speichern, MeldungsArt::Warnung}}));
+        QVERIFY(LiesDatei(o + "/score.dat") == anna);
+        QCOMPARE(Ordnerinhalt(o), QStringList{"score.dat"});
+    }
+    {   // Write-protected folder, no file: nothing created.
+        const QString o = ordner("leer-geschuetzt");
+        QVERIFY(QFile::setPermissions(o, lesen));
+        Helfer h = StarteHelfer("save", o);
+        QVERIFY2(h.code == 0, h.fehler.constData());
+        QCOMPARE(h.meldungen, (std::vector<Meldung>{{speichern, MeldungsArt::Warnung}}));
+        QVERIFY(Ordnerinhalt(o).isEmpty());
+    }
+}
+
+void TestDatei::ohneTabelleAbbruch_data()
+{
+    QTest::addColumn<QString>("was");
+    QTest::newRow("LoadHighscore") << "nullload";
+    QTest::newRow("SaveHighscore") << "nullsave";
+}
+
+void TestDatei::ohneTabelleAbbruch()
+{
+    QFETCH(QString, was);
+    QProcess p;
+    p.setWorkingDirectory(m_ordner->path());
+    p.start(DATEI_HELFER, {was});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+    const QByteArray fehler = p.readAllStandardError();
+    QVERIFY2(fehler.contains("hs != NULL") && fehler.contains("datei"), fehler.constData());
+    QVERIFY(Ordnerinhalt().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestDatei)
+#include "test_datei.moc"
