@@ -1,0 +1,106 @@
+#include "klicklabel.h"
+
+#include "plattform.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+KlickLabel::KlickLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+QColor KlickLabel::Schriftfarbe() const
+{
+    return palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+void KlickLabel::setSchriftfarbe(const QColor& farbe)
+{
+    // Only the active and inactive groups: the disabled group keeps the
+    // style's grey, so a disabled label looks disabled in any colour.
+    QPalette p = palette();
+    p.setColor(QPalette::Active, QPalette::WindowText, farbe);
+    p.setColor(QPalette::Inactive, QPalette::WindowText, farbe);
+    setPalette(p);
+}
+
+void KlickLabel::setHintergrund(const QColor& farbe)
+{
+    m_hintergrund = farbe;
+    if (farbe.isValid()) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, farbe);
+        setPalette(p);
+    }
+    setAutoFillBackground(farbe.isValid());
+}
+
+void KlickLabel::setAutoSize(bool an)
+{
+    m_autoSize = an;
+    if (an)
+        adjustSize();
+}
+
+void KlickLabel::setText(const QString& text)
+{
+    QLabel::setText(text);
+    if (m_autoSize)
+        adjustSize();
+}
+
+bool KlickLabel::event(QEvent* ereignis)
+{
+    switch (ereignis->type()) {
+    case QEvent::ToolTip:
+        if (!toolTip().isEmpty() && HinweisDauer() >= 0) {
+            const auto* hilfe = static_cast<QHelpEvent*>(ereignis);
+            QToolTip::showText(hilfe->globalPos(), toolTip(), this, QRect(), HinweisDauer());
+            return true;
+        }
+        break;
+    case QEvent::FontChange:
+        // Fonts arrive after construction (pixel sizes from the layout).
+        if (m_autoSize) {
+            const bool ergebnis = QLabel::event(ereignis);
+            adjustSize();
+            return ergebnis;
+        }
+        break;
+    default:
+        break;
+    }
+    return QLabel::event(ereignis);
+}
+
+void KlickLabel::mousePressEvent(QMouseEvent* ereignis)
+{
+    m_gedrueckt = isEnabled() && ereignis->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(ereignis);
+}
+
+void KlickLabel::mouseReleaseEvent(QMouseEvent* ereignis)
+{
+    // A click is a press and a release of the left button over the label.
+    const bool klick = m_gedrueckt && isEnabled() && ereignis->button() == Qt::LeftButton
+        && rect().contains(ereignis->position().toPoint());
+    m_gedrueckt = false;
+    QLabel::mouseReleaseEvent(ereignis);
+    if (klick)
+        emit clicked(this);
+}
+
+void KlickLabel::enterEvent(QEnterEvent* ereignis)
+{
+    QLabel::enterEvent(ereignis);
+    emit mausBetreten(this);
+}
+
+void KlickLabel::leaveEvent(QEvent* ereignis)
+{
+    QLabel::leaveEvent(ereignis);
+    emit mausVerlassen(this);
+}

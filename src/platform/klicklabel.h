@@ -1,0 +1,55 @@
+// A label that takes clicks and follows the mouse: the score card's entries,
+// the player strip and the links of the About dialog. Its text is always
+// plain, so a player's name shows exactly as typed.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+
+class KlickLabel : public QLabel {
+    Q_OBJECT
+    // Labels that share one click handler tell themselves apart by their tag.
+    Q_PROPERTY(int Tag READ Tag WRITE setTag)
+    // Font colour; a disabled label still draws greyed.
+    Q_PROPERTY(QColor Schriftfarbe READ Schriftfarbe WRITE setSchriftfarbe)
+    // A valid colour makes the label an opaque box; an invalid one leaves it transparent.
+    Q_PROPERTY(QColor Hintergrund READ Hintergrund WRITE setHintergrund)
+    // Sized to its text: the label grows and shrinks with every new caption.
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
+
+public:
+    explicit KlickLabel(QWidget* parent = nullptr);
+
+    int Tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+    QColor Schriftfarbe() const;
+    void setSchriftfarbe(const QColor& farbe);
+
+    QColor Hintergrund() const { return m_hintergrund; }
+    void setHintergrund(const QColor& farbe);
+
+    bool AutoSize() const { return m_autoSize; }
+    void setAutoSize(bool an);
+
+    // Replaces QLabel::setText so that the size follows the caption.
+    void setText(const QString& text);
+
+signals:
+    void clicked(KlickLabel* sender);
+    void mausBetreten(KlickLabel* sender);
+    void mausVerlassen(KlickLabel* sender);
+
+protected:
+    bool event(QEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void enterEvent(QEnterEvent* ereignis) override;
+    void leaveEvent(QEvent* ereignis) override;
+
+private:
+    int m_tag = 0;
+    QColor m_hintergrund;
+    bool m_autoSize = false;
+    bool m_gedrueckt = false;
+};

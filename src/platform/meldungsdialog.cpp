@@ -1,0 +1,60 @@
+#include "meldungsdialog.h"
+
+#include "plattform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+Antwort QtMeldung(const std::string& text, MeldungsArt art, Knoepfe knoepfe)
+{
+    QMessageBox::Icon symbol = QMessageBox::Information;
+    QString titel;
+    switch (art) {
+    case MeldungsArt::Warnung:
+        symbol = QMessageBox::Warning;
+        titel = QStringLiteral("Warnung");
+        break;
+    case MeldungsArt::Information:
+        symbol = QMessageBox::Information;
+        titel = QStringLiteral("Information");
+        break;
+    case MeldungsArt::Bestaetigung:
+        symbol = QMessageBox::Question;
+        titel = QStringLiteral("Bestätigung");
+        break;
+    }
+
+    QMessageBox box(symbol, titel, AusAnsi(text), QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* ok = nullptr;
+    QPushButton* ja = nullptr;
+    QPushButton* nein = nullptr;
+    if (knoepfe == Knoepfe::Ok) {
+        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+    } else {
+        ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+        box.setDefaultButton(ja);
+    }
+    box.exec();
+
+    // Escape presses the one button or "Nein", as the old dialog did; any
+    // other way out counts as cancelled.
+    const auto* gedrueckt = box.clickedButton();
+    if (gedrueckt == nullptr)
+        return Antwort::Abbruch;
+    if (gedrueckt == ok)
+        return Antwort::Ok;
+    if (gedrueckt == ja)
+        return Antwort::Ja;
+    if (gedrueckt == nein)
+        return Antwort::Nein;
+    return Antwort::Abbruch;
+}
+
+void InstalliereMeldungsDialog()
+{
+    SetzeMeldungsFunktion(QtMeldung);
+}

@@ -1,0 +1,13 @@
+// The modal message dialog of the game in Qt form: German titles and buttons,
+// plain text. The rules reach it through their message seam.
+#pragma once
+
+#include "meldung.h"
+
+#include <string>
+
+// Shows the dialog and waits; text is Windows-1252.
+Antwort QtMeldung(const std::string& text, MeldungsArt art, Knoepfe knoepfe);
+
+// Installs QtMeldung into the rules' message seam.
+void InstalliereMeldungsDialog();

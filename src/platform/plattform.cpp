@@ -1,0 +1,167 @@
+#include "plattform.h"
+
+#include <QDesktopServices>
+#include <QFont>
+#include <QMessageBox>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QWidget>
+
+#include <utility>
+
+namespace {
+
+constexpr const char* C_ANSI = "Windows-1252";
+
+FehlerFunktion& Fehlerbox()
+{
+    static FehlerFunktion funktion;
+    return funktion;
+}
+
+LinkOeffner& Oeffner()
+{
+    static LinkOeffner oeffner;
+    return oeffner;
+}
+
+int& Hinweisdauer()
+{
+    static int dauer = -1; // -1: Qt's own timing
+    return dauer;
+}
+
+} // namespace
+
+QString AusAnsi(const std::string& text)
+{
+    QStringDecoder decoder(C_ANSI);
+    return decoder.decode(QByteArrayView(text.data(), qsizetype(text.size())));
+}
+
+std::string NachAnsi(const QString& text)
+{
+    QStringEncoder encoder(C_ANSI);
+    const QByteArray bytes = encoder.encode(text);
+    return bytes.toStdString();
+}
+
+bool IstAnsiDarstellbar(QChar zeichen)
+{
+    // A character survives the round trip only if the code page holds it;
+    // the converter itself would quietly write "?" instead.
+    if (zeichen.isSurrogate())
+        return false;
+    const QString text(zeichen);
+    const std::string bytes = NachAnsi(text);
+    return bytes.size() == 1 && AusAnsi(bytes) == text;
+}
+
+Fehler::Fehler(const QString& meldung)
+    : std::runtime_error(meldung.toStdString())
+{
+}
+
+QString Fehler::Meldung() const
+{
+    return QString::fromUtf8(what());
+}
+
+void ZeigeFehler(const QString& text)
+{
+    if (Fehlerbox()) {
+        Fehlerbox()(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+FehlerFunktion SetzeFehlerFunktion(FehlerFunktion funktion)
+{
+    return std::exchange(Fehlerbox(), std::move(funktion));
+}
+
+Anwendung::Anwendung(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis)
+{
+    try {
+        return QApplication::notify(empfaenger, ereignis);
+    } catch (const Fehler& f) {
+        ZeigeFehler(f.Meldung());
+    } catch (...) {
+        ZeigeFehler(QString());
+    }
+    return false;
+}
+
+void InstalliereSchriften()
+{
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("Century Gothic"), QStringLiteral("URW Gothic"));
+    QFont::insertSubstitution(QStringLiteral("Impact"), QStringLiteral("Roboto Condensed"));
+}
+
+void WendePixelgroessenAn(QWidget* fenster)
+{
+    QList<QWidget*> widgets = fenster->findChildren<QWidget*>();
+    widgets.prepend(fenster);
+    for (QWidget* w : widgets) {
+        const QVariant groesse = w->property(C_PIXELGROESSE);
+        if (!groesse.isValid())
+            continue;
+        QFont schrift = w->font();
+        schrift.setPixelSize(groesse.toInt());
+        // Roboto Condensed stands in for Impact only in its bold cut; a
+        // substitution names the family alone, so the weight is chosen here.
+        if (schrift.family() == QLatin1String("Impact"))
+            schrift.setWeight(QFont::Bold);
+        w->setFont(schrift);
+    }
+}
+
+void SetzeHinweisDauer(int millisekunden)
+{
+    Hinweisdauer() = millisekunden;
+}
+
+int HinweisDauer()
+{
+    return Hinweisdauer();
+}
+
+QPixmap MitTransparenz(const QImage& bild)
+{
+    if (bild.isNull())
+        return {};
+    QImage argb = bild.convertToFormat(QImage::Format_ARGB32);
+    const QRgb farbe = argb.pixel(0, argb.height() - 1);
+    for (int y = 0; y < argb.height(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(argb.scanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (zeile[x] == farbe)
+                zeile[x] = qRgba(0, 0, 0, 0);
+    }
+    return QPixmap::fromImage(argb);
+}
+
+bool OeffneLink(const QUrl& ziel)
+{
+    if (Oeffner())
+        return Oeffner()(ziel);
+    return QDesktopServices::openUrl(ziel);
+}
+
+LinkOeffner SetzeLinkOeffner(LinkOeffner oeffner)
+{
+    return std::exchange(Oeffner(), std::move(oeffner));
+}

@@ -1,0 +1,83 @@
+// The small layer between the game's windows and Qt: single-byte text at the
+// edge of the windows, fonts, pictures, the error box, links and control lookup.
+// It knows nothing of the game.
+#pragma once
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+// --- Windows-1252 text -------------------------------------------------------
+
+QString AusAnsi(const std::string& text);
+// Characters that Windows-1252 cannot hold become "?".
+std::string NachAnsi(const QString& text);
+bool IstAnsiDarstellbar(QChar zeichen);
+
+// --- Errors -----------------------------------------------------------------
+
+// The error that the error box reports; its message is UTF-8.
+class Fehler : public std::runtime_error {
+public:
+    explicit Fehler(const QString& meldung);
+    QString Meldung() const;
+};
+
+// Shows text in the error box: application title as caption, error icon, OK.
+void ZeigeFehler(const QString& text);
+// Replaces the error box (tests read its text); returns the one installed before.
+// An empty function restores the real box.
+using FehlerFunktion = std::function<void(const QString&)>;
+FehlerFunktion SetzeFehlerFunktion(FehlerFunktion funktion);
+
+// The application object: errors that escape an event handler go to the error
+// box and the program keeps running.
+class Anwendung : public QApplication {
+public:
+    Anwendung(int& argc, char** argv);
+    bool notify(QObject* empfaenger, QEvent* ereignis) override;
+};
+
+// --- Fonts and hints ---------------------------------------------------------
+
+// The layouts name the fonts of the old desktop; map them once at start to
+// free fonts with the same metrics or character.
+void InstalliereSchriften();
+
+// Layout files store point sizes only; our layouts carry the character height
+// in pixels as the dynamic property "pixelSize", applied here after setupUi.
+inline constexpr const char* C_PIXELGROESSE = "pixelSize";
+void WendePixelgroessenAn(QWidget* fenster);
+
+// How long a hint stays visible, for every label of the platform.
+void SetzeHinweisDauer(int millisekunden);
+int HinweisDauer();
+
+// --- Pictures ----------------------------------------------------------------
+
+// The picture with the colour of its bottom-left pixel drawn transparent.
+QPixmap MitTransparenz(const QImage& bild);
+
+// --- Controls ----------------------------------------------------------------
+
+// A control of a window by its object name, or nullptr.
+template <class T>
+T* FindeControl(const QObject* fenster, const QString& name)
+{
+    return fenster->findChild<T*>(name);
+}
+
+// --- Links -------------------------------------------------------------------
+
+// Opens a web address or "mailto:" link with the desktop's default program.
+// The answer of the desktop is returned, and nobody has to look at it.
+bool OeffneLink(const QUrl& ziel);
+// Replaces the opener (tests record the links); returns the one before.
+using LinkOeffner = std::function<bool(const QUrl&)>;
+LinkOeffner SetzeLinkOeffner(LinkOeffner oeffner);

@@ -1,0 +1,265 @@
+// The platform layer: clickable labels, masked pictures, the message dialog,
+// the error box behind the event loop and the single-byte text edge.
+#include "bildknopf.h"
+#include "klicklabel.h"
+#include "meldungsdialog.h"
+#include "plattform.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// The rules hand over Windows-1252; the test is written in UTF-8.
+std::string ansi(const char* utf8)
+{
+    return NachAnsi(QString::fromUtf8(utf8));
+}
+
+// What the message dialog looked like when the script answered it.
+struct Gesehen {
+    QString titel;
+    QString text;
+    QStringList knoepfe;
+    Qt::TextFormat format = Qt::AutoText;
+};
+
+// Answers the next modal message box: presses the button with this caption,
+// or, with an empty caption, closes the box without a button.
+void BeantworteNaechsteMeldung(const QString& knopf, Gesehen& gesehen)
+{
+    QTimer::singleShot(0, [knopf, &gesehen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        gesehen.titel = box->windowTitle();
+        gesehen.text = box->text();
+        gesehen.format = box->textFormat();
+        for (QAbstractButton* b : box->buttons())
+            gesehen.knoepfe << b->text();
+        if (knopf.isEmpty()) {
+            box->reject();
+            return;
+        }
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == knopf)
+                b->click();
+    });
+}
+
+class Werfer : public QObject {
+public:
+    bool mitFehler = true;
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        if (mitFehler)
+            throw Fehler(QStringLiteral("Datei 9.bmp kann nicht geöffnet werden"));
+        throw 42;
+    }
+};
+
+} // namespace
+
+class TestPlattform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void klickLabelZeigtTextWieGetippt()
+    {
+        KlickLabel label;
+        label.setText(QStringLiteral("<b>Anna</b>"));
+        QCOMPARE(label.textFormat(), Qt::PlainText);
+        QCOMPARE(label.text(), QStringLiteral("<b>Anna</b>"));
+    }
+
+    void klickLabelKlicks_data()
+    {
+        QTest::addColumn<bool>("aktiv");
+        QTest::addColumn<QPoint>("loslassen");
+        QTest::addColumn<int>("klicks");
+        QTest::newRow("enabled") << true << QPoint(5, 5) << 1;
+        QTest::newRow("disabled") << false << QPoint(5, 5) << 0;
+        QTest::newRow("released outside") << true << QPoint(500, 5) << 0;
+    }
+
+    void klickLabelKlicks()
+    {
+        QFETCH(bool, aktiv);
+        QFETCH(QPoint, loslassen);
+        QFETCH(int, klicks);
+        QWidget fenster;
+        fenster.resize(600, 100);
+        auto* label = new KlickLabel(&fenster);
+        label->setGeometry(0, 0, 97, 20);
+        label->setEnabled(aktiv);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QSignalSpy spy(label, &KlickLabel::clicked);
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(label, Qt::LeftButton, {}, loslassen);
+        QCOMPARE(spy.count(), klicks);
+        if (klicks)
+            QCOMPARE(spy.first().first().value<KlickLabel*>(), label);
+    }
+
+    void klickLabelFarbenUndTag()
+    {
+        KlickLabel label;
+        label.setProperty("Tag", 4);
+        QCOMPARE(label.Tag(), 4);
+        label.setSchriftfarbe(QColor(255, 0, 0));
+        QCOMPARE(label.palette().color(QPalette::Active, QPalette::WindowText), QColor(255, 0, 0));
+        // A disabled label draws greyed, whatever colour the game gave it.
+        QVERIFY(label.palette().color(QPalette::Disabled, QPalette::WindowText) != QColor(255, 0, 0));
+
+        QVERIFY(!label.autoFillBackground());
+        label.setHintergrund(QColor(255, 251, 240));
+        label.resize(20, 20);
+        QVERIFY(label.autoFillBackground());
+        QCOMPARE(label.grab().toImage().pixelColor(1, 1), QColor(255, 251, 240));
+    }
+
+    void klickLabelPasstSichDemTextAn()
+    {
+        KlickLabel label;
+        label.setAutoSize(true);
+        label.setText(QStringLiteral("Anna"));
+        const int kurz = label.width();
+        label.setText(QStringLiteral("Anna ist an der Reihe!"));
+        QVERIFY(label.width() > kurz);
+        QCOMPARE(label.size(), label.sizeHint());
+    }
+
+    void transparenzNimmtFarbeUntenLinks()
+    {
+        QImage bild(3, 2, QImage::Format_RGB32);
+        bild.fill(QColor(0, 0, 255));
+        bild.setPixelColor(0, 1, QColor(255, 0, 255)); // bottom-left: the see-through colour
+        bild.setPixelColor(2, 0, QColor(255, 0, 255));
+        const QImage ergebnis = MitTransparenz(bild).toImage();
+        QCOMPARE(qAlpha(ergebnis.pixel(0, 1)), 0);
+        QCOMPARE(qAlpha(ergebnis.pixel(2, 0)), 0);
+        QCOMPARE(ergebnis.pixelColor(1, 0), QColor(0, 0, 255));
+        QCOMPARE(ergebnis.pixelColor(2, 1), QColor(0, 0, 255));
+        QVERIFY(MitTransparenz(QImage()).isNull());
+    }
+
+    void bildKnopfOhneFokusMitBild()
+    {
+        QTemporaryDir ordner;
+        QImage bild(19, 19, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        const QString pfad = ordner.filePath(QStringLiteral("knopf.bmp"));
+        QVERIFY(bild.save(pfad, "BMP"));
+        BildKnopf knopf;
+        knopf.setBild(pfad);
+        QCOMPARE(knopf.focusPolicy(), Qt::NoFocus);
+        QVERIFY(!knopf.icon().isNull());
+        QCOMPARE(knopf.iconSize(), QSize(19, 19));
+    }
+
+    void meldungsDialog_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<int>("knoepfe");
+        QTest::addColumn<QString>("druecken");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QStringList>("beschriftungen");
+        QTest::addColumn<int>("antwort");
+        const QStringList ok{QStringLiteral("OK")};
+        const QStringList jaNein{QStringLiteral("&Ja"), QStringLiteral("&Nein")};
+        QTest::newRow("warning") << int(MeldungsArt::Warnung) << int(Knoepfe::Ok) << "OK" << "Warnung" << ok << int(Antwort::Ok);
+        QTest::newRow("information") << int(MeldungsArt::Information) << int(Knoepfe::Ok) << "OK" << "Information" << ok << int(Antwort::Ok);
+        QTest::newRow("yes") << int(MeldungsArt::Bestaetigung) << int(Knoepfe::JaNein) << "&Ja" << QStringLiteral("Bestätigung") << jaNein << int(Antwort::Ja);
+        QTest::newRow("no") << int(MeldungsArt::Bestaetigung) << int(Knoepfe::JaNein) << "&Nein" << QStringLiteral("Bestätigung") << jaNein << int(Antwort::Nein);
+        QTest::newRow("closed") << int(MeldungsArt::Bestaetigung) << int(Knoepfe::JaNein) << "" << QStringLiteral("Bestätigung") << jaNein << int(Antwort::Abbruch);
+    }
+
+    void meldungsDialog()
+    {
+        QFETCH(int, art);
+        QFETCH(int, knoepfe);
+        QFETCH(QString, druecken);
+        QFETCH(QString, titel);
+        QFETCH(QStringList, beschriftungen);
+        QFETCH(int, antwort);
+        InstalliereMeldungsDialog();
+        Gesehen gesehen;
+        BeantworteNaechsteMeldung(druecken, gesehen);
+        const Antwort a = ZeigeMeldung(ansi("Größer als <b>21</b>!\nNoch eine Karte?"),
+                                       MeldungsArt(art), Knoepfe(knoepfe));
+        SetzeMeldungsFunktion({});
+        QCOMPARE(int(a), antwort);
+        QCOMPARE(gesehen.titel, titel);
+        QCOMPARE(gesehen.text, QStringLiteral("Größer als <b>21</b>!\nNoch eine Karte?"));
+        QCOMPARE(gesehen.format, Qt::PlainText);
+        beschriftungen.sort();
+        gesehen.knoepfe.sort();
+        QCOMPARE(gesehen.knoepfe, beschriftungen);
+    }
+
+    void fehlerAusEreignisGehtInDieFehlerbox()
+    {
+        QStringList texte;
+        SetzeFehlerFunktion([&texte](const QString& t) { texte << t; });
+        Werfer werfer;
+        QEvent ereignis(QEvent::User);
+        QCoreApplication::sendEvent(&werfer, &ereignis);
+        werfer.mitFehler = false;
+        QCoreApplication::sendEvent(&werfer, &ereignis);
+        SetzeFehlerFunktion({});
+        // Our own error shows its message; anything else an empty one.
+        QCOMPARE(texte, (QStringList{QStringLiteral("Datei 9.bmp kann nicht geöffnet werden"), QString()}));
+    }
+
+    void ansiUmwandlung()
+    {
+        const QString text = QStringLiteral("Bestätigung: Größe 5 € «ok»");
+        const std::string bytes = NachAnsi(text);
+        QCOMPARE(bytes.size(), std::size_t(text.size()));
+        QCOMPARE(static_cast<unsigned char>(bytes[4]), 0xE4u); // ä
+        QCOMPARE(AusAnsi(bytes), text);
+        QCOMPARE(AusAnsi(std::string("\x80\x9f", 2)), QStringLiteral("€Ÿ"));
+
+        QVERIFY(IstAnsiDarstellbar(QChar(u'ä')));
+        QVERIFY(IstAnsiDarstellbar(QChar(u'€')));
+        QVERIFY(IstAnsiDarstellbar(QChar(u'?')));
+        QVERIFY(!IstAnsiDarstellbar(QChar(u'Ł')));
+        QVERIFY(!IstAnsiDarstellbar(QChar(u'中')));
+    }
+
+    void schriftenUndPixelgroessen()
+    {
+        InstalliereSchriften();
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family(), QStringLiteral("Liberation Sans"));
+        QWidget fenster;
+        fenster.setFont(QFont(QStringLiteral("MS Sans Serif")));
+        fenster.setProperty(C_PIXELGROESSE, 11);
+        auto* kind = new QLabel(&fenster);
+        auto* titel = new QLabel(&fenster);
+        titel->setFont(QFont(QStringLiteral("Impact")));
+        titel->setProperty(C_PIXELGROESSE, 37);
+        WendePixelgroessenAn(&fenster);
+        QCOMPARE(fenster.font().pixelSize(), 11);
+        QCOMPARE(kind->font().pixelSize(), 11); // inherited from the window
+        QCOMPARE(titel->font().pixelSize(), 37);
+        QCOMPARE(titel->font().family(), QStringLiteral("Impact"));
+        QCOMPARE(QFontInfo(titel->font()).family(), QStringLiteral("Roboto Condensed"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // The game's own application object, so that errors inside events reach the box.
+    Anwendung app(argc, argv);
+    TestPlattform test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_plattform.moc"
