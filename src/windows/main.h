@@ -1,0 +1,74 @@
+// The main window: score card, dice, roll button and the player strip, with
+// all game state in plain fields.
+#pragma once
+
+#include "Type.h"
+#include "klicklabel.h"
+#include "ui_main.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <array>
+#include <cstdint>
+
+// Seven pictures: 1 to 6 are the faces, 0 a die without a value.
+constexpr int C_ANZAHL_BILDER = 7;
+
+inline constexpr const char* C_PRODUKT = "Wurfolino";
+inline constexpr const char* C_VERSION = "2004-02-26a (beta)";
+
+class TFrmMain : public QMainWindow, public Ui::FrmMainLayout {
+    Q_OBJECT
+
+public:
+    // Throws Fehler when a dice picture is missing or broken.
+    explicit TFrmMain(QWidget* parent = nullptr);
+    ~TFrmMain() override;
+
+    // --- Player records and totals ---
+    std::array<TSpieler, C_MAX_SPIELER> Spieler;
+
+    std::int32_t SummeOben(const TSpieler& s) const { return ::SummeOben(s); }
+    std::int32_t BonusOben(std::int32_t summeOben) const { return ::BonusOben(summeOben); }
+    std::int32_t SummeObenMitBonus(const TSpieler& s) const { return ::SummeObenMitBonus(s); }
+    std::int32_t SummeUnten(const TSpieler& s) const { return ::SummeUnten(s); }
+    std::int32_t SummeLinks(const TSpieler& s) const { return ::SummeLinks(s); }
+    std::int32_t SummeRechts(const TSpieler& s) const { return ::SummeRechts(s); }
+    std::int32_t SummeGesamt(const TSpieler& s) const { return ::SummeGesamt(s); }
+    void SetzeSpielerZurueck(TSpieler& s) const { ::SetzeSpielerZurueck(s); }
+
+    // --- Turn state ---
+    std::int32_t AnzahlSpieler = 0;
+    TWurfStatus Wurf;
+    std::int32_t AktuellerSpieler = 0;
+    bool HaltenErlaubt = false;
+    bool WarteAufWeiter = false;
+
+    std::array<QPixmap, C_ANZAHL_BILDER> WuerfelBilder;
+
+    // --- Score card display ---
+    void ZeigeSpielstand(const TSpieler& s);
+    void ZeigeEintrag(KlickLabel* label, std::int32_t wert, bool belegt);
+    void MarkiereOffen(KlickLabel* label);
+    void MarkiereBelegt(KlickLabel* label);
+
+    // --- Menu commands ---
+    void Highscore1Click();
+    void About1Click();
+    void BeendentAltF41Click();
+
+    // --- Turn flow and entries ---
+    // NeuesSpiel1Click, BtnWuerfelnClick, Wuerfeln, NachEintrag,
+    // NaechsterSpieler, SchalteEintraege, LaBonusWuerfelClick, the entry
+    // handlers and the end of the game join here.
+
+private:
+    void FormCreate();
+    void LadeWuerfelBilder();
+    void VerbindeMenue();
+    void Zentriere();
+};
+
+// The program's one main window.
+extern TFrmMain* FrmMain;
