@@ -6,7 +6,6 @@
 
 #include <QtTest>
 
-#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -569,6 +568,7 @@ void TestDatei::zufaelligeDateien()
             for (auto& x : b)
                 x = std::uint8_t(byte(zufall));
         }
+        QFile::remove("score.dat");   // a fresh file: truncating one may wait for the disk
         SchreibeDatei(b);
         m_meldungen.clear();
         THighscore hs;
