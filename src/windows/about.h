@@ -1,0 +1,32 @@
+// The About dialog: version and credits, with links handed to the desktop.
+#pragma once
+
+#include "klicklabel.h"
+#include "ui_about.h"
+
+#include <QDialog>
+
+// The version that the About dialog names.
+inline constexpr const char* C_ABOUT_VERSION = "2004-02-23b";
+
+class TFrmAbout : public QDialog, public Ui::FrmAboutLayout {
+    Q_OBJECT
+
+public:
+    explicit TFrmAbout(QWidget* parent = nullptr);
+
+    // The three links share these handlers; the sender is the link label.
+    void AboutMouseEnter(KlickLabel* sender);
+    void AboutMouseLeave(KlickLabel* sender);
+    void AboutLabelClick(KlickLabel* sender);
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    void FormCreate();
+    void Zentriere();
+};
+
+// The program's one About dialog.
+extern TFrmAbout* FrmAbout;

@@ -1,0 +1,87 @@
+#include "highscore.h"
+
+#include "plattform.h"
+#include "ressourcen.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+
+#include <cstring>
+
+TFrmHighscore* FrmHighscore = nullptr;
+
+TFrmHighscore::TFrmHighscore(QWidget* parent)
+    : QDialog(parent)
+{
+    LadeRessourcen();
+    setupUi(this);
+    WendePixelgroessenAn(this);
+
+    // Fixed dialog frame with the close box only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(ImHintergrund->size());
+    // The title is sized to its text, and the stand-in for its font runs
+    // wider than the original; keep it centred above the list.
+    LaHighscoreTitel->move((width() - LaHighscoreTitel->width()) / 2, LaHighscoreTitel->y());
+
+    connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
+    Zentriere();
+}
+
+void TFrmHighscore::Zentriere()
+{
+    if (const QScreen* bildschirm = screen())
+        move(bildschirm->availableGeometry().center() - rect().center());
+}
+
+void TFrmHighscore::setVisible(bool sichtbar)
+{
+    if (sichtbar && !isVisible())
+        FormShow();
+    QDialog::setVisible(sichtbar);
+}
+
+void TFrmHighscore::keyPressEvent(QKeyEvent* ereignis)
+{
+    // There is no cancel button, so Escape does not close the dialog.
+    if (ereignis->matches(QKeySequence::Cancel)) {
+        ereignis->accept();
+        return;
+    }
+    QDialog::keyPressEvent(ereignis);
+}
+
+void TFrmHighscore::FormShow()
+{
+    ZeigeHighscore();
+}
+
+void TFrmHighscore::ZeigeHighscore()
+{
+    THighscore hs{};
+    LoadHighscore(&hs);
+
+    std::string namen;
+    std::string punkte;
+    for (int r = 1; r <= C_HIGHSCORE_PLAETZE; ++r) {
+        namen += FormatRang(r) + ". " + FormatName(hs.Namen[r - 1]) + "..\n";
+        punkte += std::to_string(hs.Punktzahlen[r - 1]) + "\n";
+    }
+    // The labels show plain text: a name is shown as typed, never as markup.
+    LaHighscore->setText(AusAnsi(namen));
+    LaPunkte->setText(AusAnsi(punkte));
+}
+
+std::string TFrmHighscore::FormatRang(std::int32_t rang)
+{
+    const std::string zahl = std::to_string(rang);
+    return rang <= 9 ? " " + zahl : zahl;
+}
+
+std::string TFrmHighscore::FormatName(const char (&name)[C_HIGHSCORE_NAMENSFELD])
+{
+    constexpr std::size_t C_LAENGE = C_HIGHSCORE_NAMENSFELD - 1;
+    std::string text(name, strnlen(name, C_LAENGE));
+    text.resize(C_LAENGE, '.');
+    return text;
+}

@@ -1,0 +1,40 @@
+// The highscore dialog: the ten best results, read afresh from "score.dat"
+// every time the dialog is shown.
+#pragma once
+
+#include "datei.h"
+#include "ui_highscore.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <string>
+
+class TFrmHighscore : public QDialog, public Ui::FrmHighscoreLayout {
+    Q_OBJECT
+
+public:
+    explicit TFrmHighscore(QWidget* parent = nullptr);
+
+    // Loads the list and fills both columns; a warning about the file comes first.
+    void ZeigeHighscore();
+
+    // " 1" to " 9", then "10": the names of all ranks begin in one column.
+    static std::string FormatRang(std::int32_t rang);
+    // Exactly 15 characters: the name, cut or filled up with dots. Reads no
+    // byte past the field, even when a damaged file left no zero byte in it.
+    static std::string FormatName(const char (&name)[C_HIGHSCORE_NAMENSFELD]);
+
+    // Runs FormShow before the dialog appears, so the list is fresh when it does.
+    void setVisible(bool sichtbar) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    void FormShow();
+    void Zentriere();
+};
+
+// The program's one highscore dialog.
+extern TFrmHighscore* FrmHighscore;
