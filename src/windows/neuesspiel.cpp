@@ -1,0 +1,188 @@
+#include "neuesspiel.h"
+
+#include "plattform.h"
+#include "ressourcen.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QValidator>
+
+TFrmNeuesSpiel* FrmNeuesSpiel = nullptr;
+
+namespace {
+
+// Keeps a name field to what a player record can hold: printable characters
+// of Windows-1252, at most a given number of them. Refused characters are
+// dropped from whatever arrives, typed, pasted or dropped, so a mixed text
+// keeps its good characters. The limit is enforced here, after the filter,
+// rather than by the field's own maximum length, which would cut a pasted
+// text before the refused characters are taken out of it.
+class NamensPruefer : public QValidator {
+public:
+    NamensPruefer(int laenge, QObject* parent)
+        : QValidator(parent)
+        , m_laenge(laenge)
+    {
+    }
+
+    State validate(QString& text, int& pos) const override
+    {
+        QString gut;
+        gut.reserve(text.size());
+        int neuePos = pos;
+        for (int i = 0; i < text.size(); ++i) {
+            const QChar zeichen = text.at(i);
+            if (zeichen.isPrint() && IstAnsiDarstellbar(zeichen))
+                gut.append(zeichen);
+            else if (i < pos)
+                --neuePos;
+        }
+        // New text ends at the cursor; what does not fit is cut from its end,
+        // as a full field drops the rest of a paste.
+        const qsizetype zuviel = gut.size() - m_laenge;
+        if (zuviel > 0) {
+            const qsizetype ab = qMax<qsizetype>(0, neuePos - zuviel);
+            gut.remove(ab, neuePos - ab);
+            neuePos = int(ab);
+            if (gut.size() > m_laenge)
+                gut.truncate(m_laenge);
+        }
+        text = gut;
+        pos = qMin(neuePos, int(text.size()));
+        return Acceptable;
+    }
+
+private:
+    int m_laenge;
+};
+
+} // namespace
+
+TFrmNeuesSpiel::TFrmNeuesSpiel(QWidget* parent)
+    : QDialog(parent)
+{
+    LadeRessourcen();
+    setupUi(this);
+    WendePixelgroessenAn(this);
+
+    // Fixed dialog frame with the close box only: no icon, no minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+
+    // The count sits on the button highlight colour of the desktop.
+    LaAnzahl->setBackgroundRole(QPalette::Light);
+    LaAnzahl->setAutoFillBackground(true);
+
+    connect(SpEdAnzahl, &TCSpinButton::upClick, this, &TFrmNeuesSpiel::SpEdAnzahlUpClick);
+    connect(SpEdAnzahl, &TCSpinButton::downClick, this, &TFrmNeuesSpiel::SpEdAnzahlDownClick);
+    connect(BtnSpielStarten, &QPushButton::clicked, this, &TFrmNeuesSpiel::BtnSpielStartenClick);
+
+    FormCreate();
+}
+
+TFrmNeuesSpiel::~TFrmNeuesSpiel() = default;
+
+QLineEdit* TFrmNeuesSpiel::NamensFeld(int nummer) const
+{
+    return FindeControl<QLineEdit>(this, QStringLiteral("EdSp") + QString::number(nummer));
+}
+
+void TFrmNeuesSpiel::FormCreate()
+{
+    for (int n = 1; n <= C_MAX_SPIELER; ++n)
+        NamensFeld(n)->setValidator(new NamensPruefer(C_MAX_NAMENSLAENGE, NamensFeld(n)));
+}
+
+void TFrmNeuesSpiel::showEvent(QShowEvent* ereignis)
+{
+    // Spontaneous show events come from the desktop (restoring the window),
+    // not from a new showing.
+    if (!ereignis->spontaneous()) {
+        FormShow();
+        Zentriere();
+        // Every showing starts in the first name field, the first tab stop.
+        EdSp1->setFocus(Qt::TabFocusReason);
+    }
+    QDialog::showEvent(ereignis);
+}
+
+void TFrmNeuesSpiel::FormShow()
+{
+    AnzahlSpieler = 1;
+    LaAnzahl->setText(QStringLiteral("1"));
+    ZeigeAnzahl(1);
+}
+
+void TFrmNeuesSpiel::Zentriere()
+{
+    if (const QScreen* bildschirm = screen())
+        move(bildschirm->availableGeometry().center() - rect().center());
+}
+
+void TFrmNeuesSpiel::keyPressEvent(QKeyEvent* ereignis)
+{
+    // There is no cancel button, so Escape closes nothing. The close box and
+    // Alt+F4 still end the dialog without OK.
+    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
+        ereignis->accept();
+        return;
+    }
+    QDialog::keyPressEvent(ereignis);
+}
+
+void TFrmNeuesSpiel::SpEdAnzahlUpClick()
+{
+    if (AnzahlSpieler >= C_MAX_SPIELER)
+        AnzahlSpieler = C_MAX_SPIELER;
+    else
+        ++AnzahlSpieler;
+    LaAnzahl->setText(QString::number(AnzahlSpieler));
+    ZeigeAnzahl(AnzahlSpieler);
+}
+
+void TFrmNeuesSpiel::SpEdAnzahlDownClick()
+{
+    if (AnzahlSpieler <= 1)
+        AnzahlSpieler = 1;
+    else
+        --AnzahlSpieler;
+    LaAnzahl->setText(QString::number(AnzahlSpieler));
+    ZeigeAnzahl(AnzahlSpieler);
+}
+
+void TFrmNeuesSpiel::ZeigeAnzahl(std::int32_t n)
+{
+    const QPalette system = QApplication::palette();
+    for (int i = 1; i <= C_MAX_SPIELER; ++i) {
+        const bool aktiv = i <= n;
+        QLineEdit* feld = NamensFeld(i);
+        feld->setEnabled(aktiv);
+        // A disabled field keeps its text; only its background says it is off.
+        QPalette p = feld->palette();
+        p.setColor(QPalette::Base, system.color(QPalette::Active, aktiv ? QPalette::Base : QPalette::Button));
+        feld->setPalette(p);
+        // Greyed by its disabled state; its colour stays.
+        FindeControl<QWidget>(this, QStringLiteral("LaSp") + QString::number(i))->setEnabled(aktiv);
+    }
+}
+
+bool TFrmNeuesSpiel::NamenVollstaendig() const
+{
+    // Not trimmed: a name of blanks is a name.
+    for (int i = 1; i <= AnzahlSpieler; ++i)
+        if (NamensFeld(i)->text().isEmpty())
+            return false;
+    return true;
+}
+
+void TFrmNeuesSpiel::BtnSpielStartenClick()
+{
+    AnzahlSpieler = LaAnzahl->text().toInt();
+    // A missing name keeps the dialog open, silently, with the focus where it is.
+    if (!NamenVollstaendig())
+        return;
+    for (int i = 1; i <= AnzahlSpieler; ++i)
+        Spieler[i - 1].Name = NachAnsi(NamensFeld(i)->text());
+    accept();
+}

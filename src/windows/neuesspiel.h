@@ -1,0 +1,49 @@
+// The new game dialog: how many play, and their names. It only collects them;
+// the main window takes them after the dialog ends with OK.
+#pragma once
+
+#include "Type.h"
+#include "ui_neuesspiel.h"
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+
+class QLineEdit;
+
+// A name is at most this many characters, all of them Windows-1252.
+constexpr int C_MAX_NAMENSLAENGE = 15;
+
+class TFrmNeuesSpiel : public QDialog, public Ui::FrmNeuesSpielLayout {
+    Q_OBJECT
+
+public:
+    explicit TFrmNeuesSpiel(QWidget* parent = nullptr);
+    ~TFrmNeuesSpiel() override;
+
+    // Only the names are used. After a start with OK the first AnzahlSpieler
+    // records hold the names typed; the others keep those of earlier starts.
+    std::array<TSpieler, C_MAX_SPIELER> Spieler;
+    std::int32_t AnzahlSpieler = 1;
+
+    void SpEdAnzahlUpClick();
+    void SpEdAnzahlDownClick();
+    void BtnSpielStartenClick();
+
+    void ZeigeAnzahl(std::int32_t n);
+    bool NamenVollstaendig() const;
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    QLineEdit* NamensFeld(int nummer) const;
+    void Zentriere();
+};
+
+// The program's one new game dialog.
+extern TFrmNeuesSpiel* FrmNeuesSpiel;

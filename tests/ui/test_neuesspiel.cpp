@@ -1,0 +1,431 @@
+// The new game dialog, driven through its named controls on the offscreen platform.
+#include "neuesspiel.h"
+#include "plattform.h"
+#include "spinbutton.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+QLineEdit* Feld(const TFrmNeuesSpiel& dlg, int n)
+{
+    return FindeControl<QLineEdit>(&dlg, QStringLiteral("EdSp%1").arg(n));
+}
+
+QWidget* Beschriftung(const TFrmNeuesSpiel& dlg, int n)
+{
+    return FindeControl<QWidget>(&dlg, QStringLiteral("LaSp%1").arg(n));
+}
+
+QString Anzeige(const TFrmNeuesSpiel& dlg)
+{
+    return FindeControl<QLabel>(&dlg, QStringLiteral("LaAnzahl"))->text();
+}
+
+QPushButton* Starten(const TFrmNeuesSpiel& dlg)
+{
+    return FindeControl<QPushButton>(&dlg, QStringLiteral("BtnSpielStarten"));
+}
+
+TCSpinButton* Spin(const TFrmNeuesSpiel& dlg)
+{
+    return FindeControl<TCSpinButton>(&dlg, QStringLiteral("SpEdAnzahl"));
+}
+
+// Clicks an arrow with the mouse, as a player does.
+void Pfeil(const TFrmNeuesSpiel& dlg, bool hoch, int mal = 1)
+{
+    QToolButton* knopf = hoch ? Spin(dlg)->KnopfHoch() : Spin(dlg)->KnopfRunter();
+    for (int i = 0; i < mal; ++i)
+        QTest::mouseClick(knopf, Qt::LeftButton);
+}
+
+void Zeige(TFrmNeuesSpiel& dlg)
+{
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+}
+
+// Runs the dialog modally; schritt acts while it is open and must leave it
+// closed (by the dialog itself or by close()). Returns the dialog's result.
+int Modal(TFrmNeuesSpiel& dlg, const std::function<void()>& schritt)
+{
+    QTimer::singleShot(0, &dlg, [&dlg, &schritt] {
+        schritt();
+        if (dlg.isVisible())
+            dlg.close();
+    });
+    return dlg.exec();
+}
+
+std::string Ansi(const char* utf8)
+{
+    return NachAnsi(QString::fromUtf8(utf8));
+}
+
+} // namespace
+
+class TestNeuesSpiel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rahmen()
+    {
+        TFrmNeuesSpiel dlg;
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Neues Spiel starten:"));
+        QCOMPARE(dlg.minimumSize(), QSize(322, 407));
+        QCOMPARE(dlg.maximumSize(), QSize(322, 407));
+        const Qt::WindowFlags flags = dlg.windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(Starten(dlg)->isDefault());
+    }
+
+    void jedesZeigenBeginntMitEinemSpieler()
+    {
+        TFrmNeuesSpiel dlg;
+        const QColor fenster = QApplication::palette().color(QPalette::Active, QPalette::Base);
+        const QColor knopf = QApplication::palette().color(QPalette::Active, QPalette::Button);
+        QVERIFY(fenster != knopf);
+
+        for (int runde = 0; runde < 2; ++runde) {
+            Zeige(dlg);
+            QCOMPARE(Anzeige(dlg), QStringLiteral("1"));
+            QCOMPARE(dlg.AnzahlSpieler, 1);
+            QCOMPARE(dlg.focusWidget(), Feld(dlg, 1));
+            for (int n = 1; n <= C_MAX_SPIELER; ++n) {
+                const bool aktiv = n == 1;
+                QCOMPARE(Feld(dlg, n)->isEnabled(), aktiv);
+                QCOMPARE(Beschriftung(dlg, n)->isEnabled(), aktiv);
+                QCOMPARE(Feld(dlg, n)->palette().color(QPalette::Base), aktiv ? fenster : knopf);
+                // Names typed at the last showing are still there.
+                QCOMPARE(Feld(dlg, n)->text(), runde == 0 ? QString() : QStringLiteral("Name %1").arg(n));
+            }
+
+            Pfeil(dlg, true, 5);
+            QCOMPARE(Anzeige(dlg), QStringLiteral("6"));
+            for (int n = 1; n <= C_MAX_SPIELER; ++n) {
+                QVERIFY(Feld(dlg, n)->isEnabled());
+                QCOMPARE(Feld(dlg, n)->palette().color(QPalette::Base), fenster);
+                Feld(dlg, n)->setText(QStringLiteral("Name %1").arg(n));
+            }
+            dlg.hide();
+        }
+    }
+
+    void pfeileBleibenInDenGrenzen_data()
+    {
+        QTest::addColumn<int>("hoch");
+        QTest::addColumn<int>("runter");
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("Up at 6 keeps 6") << 8 << 0 << 6;
+        QTest::newRow("Down at 1 keeps 1") << 0 << 2 << 1;
+        QTest::newRow("up and down") << 4 << 2 << 3;
+        QTest::newRow("down from the top") << 9 << 6 << 1;
+    }
+
+    void pfeileBleibenInDenGrenzen()
+    {
+        QFETCH(int, hoch);
+        QFETCH(int, runter);
+        QFETCH(int, anzahl);
+        TFrmNeuesSpiel dlg;
+        Zeige(dlg);
+        Pfeil(dlg, true, hoch);
+        Pfeil(dlg, false, runter);
+        QCOMPARE(dlg.AnzahlSpieler, anzahl);
+        QCOMPARE(Anzeige(dlg), QString::number(anzahl));
+        for (int n = 1; n <= C_MAX_SPIELER; ++n) {
+            QCOMPARE(Feld(dlg, n)->isEnabled(), n <= anzahl);
+            QCOMPARE(Beschriftung(dlg, n)->isEnabled(), n <= anzahl);
+        }
+    }
+
+    void pfeileWiederholenUndNehmenKeinenFokus()
+    {
+        TFrmNeuesSpiel dlg;
+        Zeige(dlg);
+        QCOMPARE(Spin(dlg)->focusPolicy(), Qt::NoFocus);
+        for (QToolButton* knopf : {Spin(dlg)->KnopfHoch(), Spin(dlg)->KnopfRunter()}) {
+            QVERIFY(knopf->autoRepeat());
+            QCOMPARE(knopf->autoRepeatDelay(), 400);
+            QCOMPARE(knopf->autoRepeatInterval(), 100);
+            QCOMPARE(knopf->focusPolicy(), Qt::NoFocus);
+            QVERIFY(!knopf->icon().isNull());
+        }
+        // Up in the upper half, down in the lower half.
+        QCOMPARE(Spin(dlg)->KnopfHoch()->geometry().top(), 0);
+        QCOMPARE(Spin(dlg)->KnopfRunter()->geometry().bottom(), Spin(dlg)->height() - 1);
+        QVERIFY(Spin(dlg)->KnopfHoch()->geometry().bottom() < Spin(dlg)->KnopfRunter()->geometry().top());
+
+        Pfeil(dlg, true);
+        Feld(dlg, 2)->setFocus();
+        Pfeil(dlg, true);
+        Pfeil(dlg, false);
+        QCOMPARE(dlg.focusWidget(), Feld(dlg, 2));
+        QCOMPARE(Anzeige(dlg), QStringLiteral("2"));
+    }
+
+    void fehlenderNameLaesstDenDialogOffen()
+    {
+        TFrmNeuesSpiel dlg;
+        dlg.Spieler[0].Name = "Alt";
+        bool offen = false;
+        QWidget* modal = nullptr;
+        QWidget* fokus = nullptr;
+        const int ergebnis = Modal(dlg, [&] {
+            Pfeil(dlg, true, 2);
+            Feld(dlg, 1)->setText(QStringLiteral("Anna"));
+            Feld(dlg, 2)->setText(QStringLiteral("Bert"));
+            Feld(dlg, 3)->clear();
+            Feld(dlg, 2)->setFocus();
+            QTest::keyClick(Feld(dlg, 2), Qt::Key_Return);
+            Starten(dlg)->click();
+            QTest::qWait(50); // a message box would open here
+            offen = dlg.isVisible();
+            modal = QApplication::activeModalWidget();
+            fokus = dlg.focusWidget();
+        });
+        QVERIFY(offen);
+        QCOMPARE(modal, &dlg);
+        QCOMPARE(fokus, Feld(dlg, 2));
+        QVERIFY(ergebnis != QDialog::Accepted);
+        QCOMPARE(dlg.Spieler[0].Name, std::string("Alt"));
+    }
+
+    void nurDieGewaehltenFelderZaehlen()
+    {
+        // Fields 4 to 6 may be empty with three players.
+        TFrmNeuesSpiel dlg;
+        const int ergebnis = Modal(dlg, [&] {
+            Pfeil(dlg, true, 2);
+            for (int n = 1; n <= 3; ++n)
+                Feld(dlg, n)->setText(QStringLiteral("S%1").arg(n));
+            Starten(dlg)->click();
+        });
+        QCOMPARE(ergebnis, int(QDialog::Accepted));
+        QCOMPARE(dlg.AnzahlSpieler, 3);
+        QCOMPARE(dlg.Spieler[2].Name, std::string("S3"));
+        QVERIFY(dlg.Spieler[3].Name.empty());
+    }
+
+    void einLeerzeichenIstEinName()
+    {
+        TFrmNeuesSpiel dlg;
+        const int ergebnis = Modal(dlg, [&] {
+            QTest::keyClicks(Feld(dlg, 1), QStringLiteral(" "));
+            Starten(dlg)->click();
+        });
+        QCOMPARE(ergebnis, int(QDialog::Accepted));
+        QCOMPARE(dlg.AnzahlSpieler, 1);
+        QCOMPARE(dlg.Spieler[0].Name, std::string(" "));
+    }
+
+    void getippteZeichen_data()
+    {
+        QTest::addColumn<QStringList>("tasten"); // the text of one key press each
+        QTest::addColumn<QString>("feld");
+        QTest::newRow("sixteenth character")
+            << QStringList{QStringLiteral("ABCDEFGHIJKLMNOPQ").split(QString(), Qt::SkipEmptyParts)}
+            << QStringLiteral("ABCDEFGHIJKLMNO");
+        QTest::newRow("euro and umlauts are Windows-1252")
+            << QStringList{QStringLiteral("€"), QStringLiteral("ä"), QStringLiteral("ß"), QStringLiteral("é")}
+            << QStringLiteral("€äßé");
+        QTest::newRow("omega is not")
+            << QStringList{QStringLiteral("A"), QStringLiteral("Ω"), QStringLiteral("B")} << QStringLiteral("AB");
+        QTest::newRow("emoji is not")
+            << QStringList{QStringLiteral("A"), QStringLiteral("😀"), QStringLiteral("B")} << QStringLiteral("AB");
+        QTest::newRow("soft hyphen and zero width joiner are not printable")
+            << QStringList{QStringLiteral("A"), QString(QChar(0x00AD)), QString(QChar(0x200D)), QStringLiteral("B")}
+            << QStringLiteral("AB");
+        QTest::newRow("control characters")
+            << QStringList{QStringLiteral("A"), QStringLiteral("\t"), QString(QChar(1)), QString(QChar(0x7F)),
+                           QString(QChar(0x81)), QStringLiteral("B")}
+            << QStringLiteral("AB");
+        QTest::newRow("refused characters do not count toward the limit")
+            << (QStringLiteral("ABCDEFGHIJKLMN").split(QString(), Qt::SkipEmptyParts)
+                << QStringLiteral("Ω") << QStringLiteral("O") << QStringLiteral("P"))
+            << QStringLiteral("ABCDEFGHIJKLMNO");
+    }
+
+    void getippteZeichen()
+    {
+        QFETCH(QStringList, tasten);
+        QFETCH(QString, feld);
+        TFrmNeuesSpiel dlg;
+        Zeige(dlg);
+        QLineEdit* ed = Feld(dlg, 1);
+        for (const QString& taste : tasten) {
+            const Qt::Key key = taste == QLatin1String("\t") ? Qt::Key_Tab : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, ed, key, taste, Qt::NoModifier);
+        }
+        QCOMPARE(ed->text(), feld);
+    }
+
+    void sechzehnGetippteZeichen()
+    {
+        // The same through QTest's own typing, key codes and all.
+        TFrmNeuesSpiel dlg;
+        Zeige(dlg);
+        QTest::keyClicks(Feld(dlg, 1), QStringLiteral("Maximilianus Pius"));
+        QCOMPARE(Feld(dlg, 1)->text(), QStringLiteral("Maximilianus Pi"));
+        QTest::keyClick(Feld(dlg, 1), Qt::Key_Home);
+        QTest::keyClicks(Feld(dlg, 1), QStringLiteral("X"));
+        QCOMPARE(Feld(dlg, 1)->text(), QStringLiteral("Maximilianus Pi"));
+    }
+
+    void eingefuegterText_data()
+    {
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("ablage");
+        QTest::addColumn<QString>("feld");
+        QTest::newRow("mixed") << QString() << 0 << QStringLiteral("Ω€x😀\ty\u0001z\r\n") << QStringLiteral("€xyz");
+        QTest::newRow("too long") << QString() << 0 << QStringLiteral("12345678901234567890")
+                                  << QStringLiteral("123456789012345");
+        QTest::newRow("good characters behind many refused ones")
+            << QString() << 0 << QString(20, QChar(0x03A9)) + QStringLiteral("Anna") << QStringLiteral("Anna");
+        QTest::newRow("into the middle, cut at the limit")
+            << QStringLiteral("ABCDEFGHIJKLM") << 2 << QStringLiteral("xΩyz") << QStringLiteral("ABxyCDEFGHIJKLM");
+        QTest::newRow("full field") << QStringLiteral("ABCDEFGHIJKLMNO") << 15 << QStringLiteral("P")
+                                    << QStringLiteral("ABCDEFGHIJKLMNO");
+        QTest::newRow("only refused") << QStringLiteral("Bo") << 2 << QStringLiteral("\U0001F600\u2126")
+                                      << QStringLiteral("Bo");
+    }
+
+    void eingefuegterText()
+    {
+        QFETCH(QString, vorher);
+        QFETCH(int, cursor);
+        QFETCH(QString, ablage);
+        QFETCH(QString, feld);
+        TFrmNeuesSpiel dlg;
+        Zeige(dlg);
+        QLineEdit* ed = Feld(dlg, 1);
+        ed->setText(vorher);
+        ed->setCursorPosition(cursor);
+        QApplication::clipboard()->setText(ablage);
+        QTest::keySequence(ed, QKeySequence::Paste);
+        QCOMPARE(ed->text(), feld);
+    }
+
+    void namenKommenAlsWindows1252()
+    {
+        TFrmNeuesSpiel dlg;
+        const int ergebnis = Modal(dlg, [&] {
+            Pfeil(dlg, true);
+            Feld(dlg, 1)->setText(QStringLiteral("Jörg €"));
+            Feld(dlg, 2)->setText(QStringLiteral("Ærø"));
+            Starten(dlg)->click();
+        });
+        QCOMPARE(ergebnis, int(QDialog::Accepted));
+        QCOMPARE(dlg.Spieler[0].Name, std::string("J\xF6rg \x80"));
+        QCOMPARE(dlg.Spieler[1].Name, Ansi("Ærø"));
+    }
+
+    void wenigerSpielerBehaltenIhreFelder()
+    {
+        TFrmNeuesSpiel dlg;
+        dlg.Spieler[2].Name = "Vorige";
+        Zeige(dlg);
+        Pfeil(dlg, true, 2);
+        for (int n = 1; n <= 3; ++n)
+            Feld(dlg, n)->setText(QStringLiteral("S%1").arg(n));
+        Pfeil(dlg, false);
+        QVERIFY(!Feld(dlg, 3)->isEnabled());
+        QCOMPARE(Feld(dlg, 3)->text(), QStringLiteral("S3"));
+
+        Starten(dlg)->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.AnzahlSpieler, 2);
+        QCOMPARE(dlg.Spieler[0].Name, std::string("S1"));
+        QCOMPARE(dlg.Spieler[1].Name, std::string("S2"));
+        QCOMPARE(dlg.Spieler[2].Name, std::string("Vorige"));
+    }
+
+    void enterImNamensfeldStartet()
+    {
+        TFrmNeuesSpiel dlg;
+        const int ergebnis = Modal(dlg, [&] {
+            QTest::keyClicks(Feld(dlg, 1), QStringLiteral("Anna"));
+            QTest::keyClick(Feld(dlg, 1), Qt::Key_Return);
+        });
+        QCOMPARE(ergebnis, int(QDialog::Accepted));
+        QCOMPARE(dlg.Spieler[0].Name, std::string("Anna"));
+    }
+
+    void escapeTutNichts()
+    {
+        TFrmNeuesSpiel dlg;
+        bool offen = false;
+        const int ergebnis = Modal(dlg, [&] {
+            Feld(dlg, 1)->setText(QStringLiteral("Anna"));
+            QTest::keyClick(Feld(dlg, 1), Qt::Key_Escape);
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+            offen = dlg.isVisible();
+        });
+        QVERIFY(offen);
+        QVERIFY(ergebnis != QDialog::Accepted);
+        QVERIFY(dlg.Spieler[0].Name.empty());
+    }
+
+    void schliessenOhneOk()
+    {
+        TFrmNeuesSpiel dlg;
+        dlg.Spieler[0].Name = "Alt";
+        const int ergebnis = Modal(dlg, [&] {
+            Feld(dlg, 1)->setText(QStringLiteral("Neu"));
+            dlg.close(); // the close box and Alt+F4 end here
+        });
+        QVERIFY(ergebnis != QDialog::Accepted);
+        QCOMPARE(dlg.Spieler[0].Name, std::string("Alt"));
+        QCOMPARE(Feld(dlg, 1)->text(), QStringLiteral("Neu"));
+    }
+
+    void tabNurDurchFreieFelderUndStartknopf_data()
+    {
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<QStringList>("folge");
+        QTest::newRow("one player") << 1 << QStringList{"EdSp1", "BtnSpielStarten", "EdSp1"};
+        QTest::newRow("three players")
+            << 3 << QStringList{"EdSp1", "EdSp2", "EdSp3", "BtnSpielStarten", "EdSp1"};
+        QTest::newRow("six players") << 6
+                                     << QStringList{"EdSp1", "EdSp2", "EdSp3", "EdSp4", "EdSp5", "EdSp6",
+                                                    "BtnSpielStarten", "EdSp1"};
+    }
+
+    void tabNurDurchFreieFelderUndStartknopf()
+    {
+        QFETCH(int, anzahl);
+        QFETCH(QStringList, folge);
+        TFrmNeuesSpiel dlg;
+        Zeige(dlg);
+        Pfeil(dlg, true, anzahl - 1);
+        QStringList gesehen{dlg.focusWidget()->objectName()};
+        for (int i = 1; i < folge.size(); ++i) {
+            QTest::keyClick(dlg.focusWidget(), Qt::Key_Tab);
+            gesehen << dlg.focusWidget()->objectName();
+        }
+        QCOMPARE(gesehen, folge);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    Anwendung app(argc, argv);
+    InstalliereSchriften();
+    TestNeuesSpiel test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_neuesspiel.moc"
