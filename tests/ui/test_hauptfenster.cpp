@@ -252,8 +252,10 @@ private slots:
         QVERIFY(!Label("LaSpieler")->autoFillBackground());
         for (int n = 1; n <= 5; ++n) {
             auto* box = Control<QCheckBox>(qPrintable(QStringLiteral("ChkWuerfel%1").arg(n)));
-            QVERIFY(box->autoFillBackground());
-            QCOMPARE(box->palette().color(QPalette::Window), clCream);
+            // The box's own background, right of its caption, is cream.
+            box->resize(box->size());
+            const QImage bild = box->grab().toImage();
+            QCOMPARE(bild.pixelColor(bild.width() - 2, bild.height() / 2), clCream);
         }
     }
 
