@@ -16,8 +16,33 @@ namespace {
 // Test hooks, read from the environment and nowhere else: the error box
 // writes to standard error instead of waiting for a click, and the main
 // window can be photographed once it is on screen.
+// Ends the program right after the main window's first paint; the start-up
+// benchmark reads the line it writes.
+class ErstesBild : public QObject {
+public:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Paint && !m_gemeldet) {
+            m_gemeldet = true;
+            QTimer::singleShot(0, qApp, [] {
+                std::printf("gezeichnet\n");
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    bool m_gemeldet = false;
+};
+
 void InstalliereTestHaken(TFrmMain* fenster)
 {
+    if (fenster != nullptr && qEnvironmentVariableIsSet("WURFOLINO_TEST_ERSTES_BILD")) {
+        static ErstesBild erstesBild;
+        qApp->installEventFilter(&erstesBild);
+    }
     const QString foto = qEnvironmentVariable("WURFOLINO_TEST_FOTO");
     if (fenster == nullptr || foto.isEmpty())
         return;
@@ -49,8 +74,8 @@ int main(int argc, char** argv)
         // The dialogs are created here, hidden, in this order:
         // FrmNeuesSpiel, FrmHighscore, FrmAbout.
 
-        FrmMain->show();
         InstalliereTestHaken(FrmMain);
+        FrmMain->show();
         QApplication::exec();
         FrmMain = nullptr;
     } catch (const Fehler& fehler) {
