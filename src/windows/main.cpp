@@ -1,12 +1,23 @@
 #include "main.h"
 
+#include "about.h"
+#include "datei.h"
+#include "highscore.h"
+#include "meldung.h"
+#include "neuesspiel.h"
 #include "plattform.h"
 #include "ressourcen.h"
+#include "zufall.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QImage>
 #include <QLayout>
 #include <QScreen>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
 
 TFrmMain* FrmMain = nullptr;
 
@@ -23,6 +34,21 @@ QPixmap LadeBitmap(const QString& datei)
     if (!bild.load(&file, "BMP"))
         throw Fehler(QStringLiteral("Datei %1 ist kein gültiges Bild").arg(datei));
     return MitTransparenz(bild);
+}
+
+// The row of the slot table that a handler stands for; the shared handlers
+// of the upper block and the two Pasch entries tell their rows by the tag.
+const TEintrag* Zeile(const char* handler, int tag = 0)
+{
+    for (const TEintrag& e : Eintraege)
+        if (std::strcmp(e.Handler, handler) == 0 && e.Tag == tag)
+            return &e;
+    return nullptr;
+}
+
+QString Versuche(std::int32_t uebrig)
+{
+    return QStringLiteral("[Versuche: ") + QString::number(uebrig) + QStringLiteral("]");
 }
 
 } // namespace
@@ -46,6 +72,7 @@ TFrmMain::TFrmMain(QWidget* parent)
     SetzeHinweisDauer(6000);
 
     VerbindeMenue();
+    VerbindeSpiel();
     Zentriere();
     FormCreate();
 }
@@ -70,6 +97,28 @@ void TFrmMain::VerbindeMenue()
     connect(Highscore1, &QAction::triggered, this, &TFrmMain::Highscore1Click);
     connect(About1, &QAction::triggered, this, &TFrmMain::About1Click);
     connect(BeendentAltF41, &QAction::triggered, this, &TFrmMain::BeendentAltF41Click);
+    connect(NeuesSpiel1, &QAction::triggered, this, &TFrmMain::NeuesSpiel1Click);
+}
+
+void TFrmMain::VerbindeSpiel()
+{
+    connect(BtnWuerfeln, &QPushButton::clicked, this, &TFrmMain::BtnWuerfelnClick);
+    for (KlickLabel* label : {La1er, La2er, La3er, La4er, La5er, La6er})
+        connect(label, &KlickLabel::clicked, this, &TFrmMain::EintragenXer);
+    connect(La3erPasch, &KlickLabel::clicked, this, &TFrmMain::EintragenXerPasch);
+    connect(La4erPasch, &KlickLabel::clicked, this, &TFrmMain::EintragenXerPasch);
+    connect(LaFullHouse, &KlickLabel::clicked, this, &TFrmMain::LaFullHouseClick);
+    connect(LaKleineStrasse, &KlickLabel::clicked, this, &TFrmMain::LaKleineStrasseClick);
+    connect(LaGrosseStrasse, &KlickLabel::clicked, this, &TFrmMain::LaGrosseStrasseClick);
+    connect(LaPentolo, &KlickLabel::clicked, this, &TFrmMain::LaPentoloClick);
+    connect(LaChance, &KlickLabel::clicked, this, &TFrmMain::LaChanceClick);
+    connect(LaAbgezogen, &KlickLabel::clicked, this, &TFrmMain::LaAbgezogenClick);
+    connect(LaZufallszahl, &KlickLabel::clicked, this, &TFrmMain::LaZufallszahlClick);
+    connect(LaQuersumme, &KlickLabel::clicked, this, &TFrmMain::LaQuersummeClick);
+    connect(LaGeradeZahlen, &KlickLabel::clicked, this, &TFrmMain::LaGeradeZahlenClick);
+    connect(La17und4, &KlickLabel::clicked, this, &TFrmMain::La17und4Click);
+    connect(LaBonusWuerfel, &KlickLabel::clicked, this, &TFrmMain::LaBonusWuerfelClick);
+    connect(LaUngeradeZahlen, &KlickLabel::clicked, this, &TFrmMain::LaUngeradeZahlenClick);
 }
 
 void TFrmMain::Zentriere()
@@ -79,14 +128,18 @@ void TFrmMain::Zentriere()
         move(bildschirm->availableGeometry().center() - rect().center());
 }
 
+// The dialogs exist only in the running program; a window built alone (as in
+// some tests) simply shows none.
 void TFrmMain::Highscore1Click()
 {
-    // Shows FrmHighscore modally once that dialog is part of the program.
+    if (FrmHighscore)
+        FrmHighscore->exec();
 }
 
 void TFrmMain::About1Click()
 {
-    // Shows FrmAbout modally once that dialog is part of the program.
+    if (FrmAbout)
+        FrmAbout->exec();
 }
 
 void TFrmMain::BeendentAltF41Click()
@@ -136,4 +189,233 @@ void TFrmMain::MarkiereBelegt(KlickLabel* label)
     if (label == LaBonusWuerfel)
         label->setText(QStringLiteral("-"));
     label->setSchriftfarbe(QColor(0, 0, 255));
+}
+
+// --- Turn flow ---------------------------------------------------------------
+
+QLabel* TFrmMain::WuerfelBild(int n) const
+{
+    return FindeControl<QLabel>(this, QStringLiteral("ImWuerfel") + QString::number(n));
+}
+
+QCheckBox* TFrmMain::WuerfelKaestchen(int n) const
+{
+    return FindeControl<QCheckBox>(this, QStringLiteral("ChkWuerfel") + QString::number(n));
+}
+
+KlickLabel* TFrmMain::NamensLabel(int n) const
+{
+    return FindeControl<KlickLabel>(this, QStringLiteral("LaName") + QString::number(n));
+}
+
+void TFrmMain::ZeigeVersuche()
+{
+    LaVersuche->setText(Versuche(3 - Wurf.AnzahlWuerfe));
+}
+
+void TFrmMain::NeuesSpiel1Click()
+{
+    if (!FrmNeuesSpiel || FrmNeuesSpiel->exec() != QDialog::Accepted)
+        return;
+
+    AktuellerSpieler = 0;
+    AnzahlSpieler = FrmNeuesSpiel->AnzahlSpieler;
+    for (int i = 0; i < AnzahlSpieler; ++i) {
+        Spieler[i].Name = FrmNeuesSpiel->Spieler[i].Name;
+        SetzeSpielerZurueck(Spieler[i]);
+        NamensLabel(i + 1)->setText(AusAnsi(Spieler[i].Name) + QStringLiteral(": 0"));
+    }
+    for (int n = AnzahlSpieler + 1; n <= C_MAX_SPIELER; ++n)
+        NamensLabel(n)->setText(QString());
+    ZeigeSpielstand(Spieler[0]);
+
+    // Values and boxes stay: the first roll replaces all five and clears the boxes.
+    for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
+        WuerfelBild(n)->setPixmap(WuerfelBilder[0]);
+    BtnWuerfeln->setEnabled(true);
+    Wurf.AnzahlWuerfe = 0;
+    ZeigeVersuche();
+    HaltenErlaubt = false;
+
+    WarteAufWeiter = false;
+    BtnWuerfeln->setText(QStringLiteral("Würfeln"));
+    SchalteEintraege(true);
+}
+
+void TFrmMain::BtnWuerfelnClick()
+{
+    if (WarteAufWeiter) {
+        WarteAufWeiter = false;
+        BtnWuerfeln->setText(QStringLiteral("Würfeln"));
+        NaechsterSpieler();
+        ZeigeSpielstand(Spieler[AktuellerSpieler]);
+        SchalteEintraege(true);
+        return;
+    }
+    Wuerfeln(Wurf);
+}
+
+void TFrmMain::Wuerfeln(TWurfStatus& wurf)
+{
+    for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
+        QCheckBox* kaestchen = WuerfelKaestchen(n);
+        if (kaestchen->isChecked() && HaltenErlaubt)
+            continue;
+        std::int32_t& wuerfel = wurf.Wuerfel[n - 1];
+        wuerfel = ZiehWuerfel();
+        kaestchen->setChecked(false);
+        QLabel* bild = WuerfelBild(n);
+        bild->setPixmap(WuerfelBilder[0]);
+        // Painted now and then a plain sleep: no event is handled in the
+        // middle of a roll, so clicks wait in the queue, in their order,
+        // until the roll is done.
+        bild->repaint();
+        if (WurfPauseMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(WurfPauseMs));
+        bild->setPixmap(WuerfelBilder[wuerfel]);
+    }
+    HaltenErlaubt = true;
+    wurf.AnzahlWuerfe += 1;
+    ZeigeVersuche();
+    if (wurf.AnzahlWuerfe >= 3)
+        BtnWuerfeln->setEnabled(false);
+}
+
+void TFrmMain::NachEintrag(TWurfStatus& wurf)
+{
+    HaltenErlaubt = false;
+    wurf.AnzahlWuerfe = 0;
+    ZeigeVersuche();
+    BtnWuerfeln->setEnabled(true);
+    for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
+        wurf.Wuerfel[n - 1] = 0;
+        WuerfelKaestchen(n)->setChecked(false);
+        WuerfelBild(n)->setPixmap(WuerfelBilder[0]);
+    }
+
+    const TSpieler& spieler = Spieler[AktuellerSpieler];
+    ZeigeSpielstand(spieler);
+    NamensLabel(AktuellerSpieler + 1)
+        ->setText(AusAnsi(spieler.Name) + QStringLiteral(": ") + QString::number(SummeGesamt(spieler)));
+
+    PruefeSpielende();
+
+    if (AnzahlSpieler >= 2) {
+        SchalteEintraege(false);
+        WarteAufWeiter = true;
+        LaSpieler->setText(QStringLiteral("Nächster Spieler..."));
+        BtnWuerfeln->setText(QStringLiteral("Weiter"));
+    }
+}
+
+void TFrmMain::NaechsterSpieler()
+{
+    AktuellerSpieler += 1;
+    if (AktuellerSpieler >= AnzahlSpieler)
+        AktuellerSpieler = 0;
+    LaSpieler->setText(AusAnsi(Spieler[AktuellerSpieler].Name) + QStringLiteral(" ist an der Reihe!"));
+}
+
+void TFrmMain::SchalteEintraege(bool an)
+{
+    for (const TEintrag& e : Eintraege)
+        FindeControl<KlickLabel>(this, QString::fromLatin1(e.WertLabel))->setEnabled(an);
+}
+
+void TFrmMain::LaBonusWuerfelClick(KlickLabel* /*sender*/)
+{
+    TSpieler& spieler = Spieler[AktuellerSpieler];
+    if (spieler.Belegt[C_FLAG_BONUSWUERFEL] || Wurf.AnzahlWuerfe == 0)
+        return;
+    Wurf.AnzahlWuerfe -= 1;
+    spieler.Belegt[C_FLAG_BONUSWUERFEL] = 1;
+    ZeigeVersuche();
+    BtnWuerfeln->setEnabled(true);
+    ZeigeEintrag(LaBonusWuerfel, 0, true);
+}
+
+// --- Entries -----------------------------------------------------------------
+
+void TFrmMain::Eintragen(const TEintrag* eintrag)
+{
+    if (eintrag == nullptr || eintrag->Regel == nullptr)
+        return;
+    TSpieler& spieler = Spieler[AktuellerSpieler];
+    if (spieler.Belegt[eintrag->Flag])
+        return;
+    // Before the first roll the dice hold no values, and no rule may see them.
+    if (Wurf.AnzahlWuerfe == 0)
+        return;
+    // "17+4 Chance:" plays its card game in message dialogs right here.
+    const std::int32_t punkte = eintrag->Regel(Wurf.Wuerfel.data());
+    spieler.Punkte[eintrag->Slot] = punkte;
+    spieler.Belegt[eintrag->Flag] = 1;
+    NachEintrag(Wurf);
+}
+
+void TFrmMain::EintragenXer(KlickLabel* sender)
+{
+    if (sender)
+        Eintragen(Zeile("EintragenXer", sender->Tag()));
+}
+
+void TFrmMain::EintragenXerPasch(KlickLabel* sender)
+{
+    if (sender)
+        Eintragen(Zeile("EintragenXerPasch", sender->Tag()));
+}
+
+void TFrmMain::LaFullHouseClick(KlickLabel*) { Eintragen(Zeile("LaFullHouseClick")); }
+void TFrmMain::LaKleineStrasseClick(KlickLabel*) { Eintragen(Zeile("LaKleineStrasseClick")); }
+void TFrmMain::LaGrosseStrasseClick(KlickLabel*) { Eintragen(Zeile("LaGrosseStrasseClick")); }
+void TFrmMain::LaPentoloClick(KlickLabel*) { Eintragen(Zeile("LaPentoloClick")); }
+void TFrmMain::LaChanceClick(KlickLabel*) { Eintragen(Zeile("LaChanceClick")); }
+void TFrmMain::LaAbgezogenClick(KlickLabel*) { Eintragen(Zeile("LaAbgezogenClick")); }
+void TFrmMain::LaZufallszahlClick(KlickLabel*) { Eintragen(Zeile("LaZufallszahlClick")); }
+void TFrmMain::LaQuersummeClick(KlickLabel*) { Eintragen(Zeile("LaQuersummeClick")); }
+void TFrmMain::LaGeradeZahlenClick(KlickLabel*) { Eintragen(Zeile("LaGeradeZahlenClick")); }
+void TFrmMain::La17und4Click(KlickLabel*) { Eintragen(Zeile("La17und4Click")); }
+void TFrmMain::LaUngeradeZahlenClick(KlickLabel*) { Eintragen(Zeile("LaUngeradeZahlenClick")); }
+
+// --- End of game ---------------------------------------------------------------
+
+void TFrmMain::PruefeSpielende()
+{
+    bool alleVoll = true;
+    for (int i = 0; i < AnzahlSpieler; ++i) {
+        const bool voll = KarteVoll(Spieler[i]);
+        alleVoll = alleVoll && voll;
+    }
+    if (alleVoll)
+        Spielende();
+}
+
+void TFrmMain::Spielende()
+{
+    // Only a greater total takes the lead: of equal totals the first player wins.
+    int sieger = 0;
+    std::int32_t bester = SummeGesamt(Spieler[0]);
+    for (int i = 0; i < AnzahlSpieler; ++i) {
+        const std::int32_t summe = SummeGesamt(Spieler[i]);
+        if (summe > bester) {
+            bester = summe;
+            sieger = i;
+        }
+    }
+    const std::string& name = Spieler[sieger].Name;
+    LaSpieler->setText(AusAnsi(name) + QStringLiteral(" gewinnt!"));
+
+    if (AnzahlSpieler > 1)
+        ZeigeMeldung(NachAnsi(QStringLiteral("Herzlichen Glückwunsch!!!\n")) + name + " gewinnt das Spiel!",
+                     MeldungsArt::Information, Knoepfe::Ok);
+
+    THighscore hs{};
+    LoadHighscore(&hs);
+    for (int i = 0; i < AnzahlSpieler; ++i)
+        TrageHighscoreEin(&hs, Spieler[i].Name.c_str(), SummeGesamt(Spieler[i]));
+    SaveHighscore(&hs);
+
+    // The dialog reads the file again and so shows the list just written.
+    if (FrmHighscore)
+        FrmHighscore->exec();
 }

@@ -58,16 +58,51 @@ public:
     void About1Click();
     void BeendentAltF41Click();
 
-    // --- Turn flow and entries ---
-    // NeuesSpiel1Click, BtnWuerfelnClick, Wuerfeln, NachEintrag,
-    // NaechsterSpieler, SchalteEintraege, LaBonusWuerfelClick, the entry
-    // handlers and the end of the game join here.
+    // --- Turn flow ---
+    // How long a rolled die shows picture 0. Tests shorten it to keep whole
+    // games quick; the game itself never changes it.
+    int WurfPauseMs = 80;
+
+    void NeuesSpiel1Click();
+    void BtnWuerfelnClick();
+    void Wuerfeln(TWurfStatus& wurf);
+    void NachEintrag(TWurfStatus& wurf);
+    void NaechsterSpieler();
+    void SchalteEintraege(bool an);
+    void LaBonusWuerfelClick(KlickLabel* sender);
+
+    // --- Entries: thin handlers over the slot table ---
+    void EintragenXer(KlickLabel* sender);
+    void EintragenXerPasch(KlickLabel* sender);
+    void LaFullHouseClick(KlickLabel* sender);
+    void LaKleineStrasseClick(KlickLabel* sender);
+    void LaGrosseStrasseClick(KlickLabel* sender);
+    void LaPentoloClick(KlickLabel* sender);
+    void LaChanceClick(KlickLabel* sender);
+    void LaAbgezogenClick(KlickLabel* sender);
+    void LaZufallszahlClick(KlickLabel* sender);
+    void LaQuersummeClick(KlickLabel* sender);
+    void LaGeradeZahlenClick(KlickLabel* sender);
+    void La17und4Click(KlickLabel* sender);
+    void LaUngeradeZahlenClick(KlickLabel* sender);
+
+    // --- End of game ---
+    void PruefeSpielende();
+    void Spielende();
 
 private:
     void FormCreate();
     void LadeWuerfelBilder();
     void VerbindeMenue();
+    void VerbindeSpiel();
     void Zentriere();
+
+    // The one step behind every entry handler; nullptr (no such row) is ignored.
+    void Eintragen(const TEintrag* eintrag);
+    void ZeigeVersuche();
+    QLabel* WuerfelBild(int n) const;
+    QCheckBox* WuerfelKaestchen(int n) const;
+    KlickLabel* NamensLabel(int n) const;
 };
 
 // The program's one main window.

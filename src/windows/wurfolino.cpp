@@ -1,6 +1,9 @@
 // Program entry: seed the generator, build the windows, run the message loop.
+#include "about.h"
+#include "highscore.h"
 #include "main.h"
 #include "meldungsdialog.h"
+#include "neuesspiel.h"
 #include "plattform.h"
 #include "zufall.h"
 
@@ -52,6 +55,34 @@ void InstalliereTestHaken(TFrmMain* fenster)
     });
 }
 
+// One window of the program, published through its global while it lives.
+template <class T>
+class Veroeffentlicht {
+public:
+    explicit Veroeffentlicht(T*& global)
+        : m_global(global)
+        , m_fenster(std::make_unique<T>())
+    {
+        m_global = m_fenster.get();
+    }
+    Veroeffentlicht(const Veroeffentlicht&) = delete;
+    Veroeffentlicht& operator=(const Veroeffentlicht&) = delete;
+    ~Veroeffentlicht() { m_global = nullptr; }
+
+private:
+    T*& m_global;
+    std::unique_ptr<T> m_fenster;
+};
+
+// The four windows, built in this order, main window first: when one fails,
+// none after it is made, and those made are taken down again in reverse.
+struct Fenster {
+    Veroeffentlicht<TFrmMain> haupt{FrmMain};
+    Veroeffentlicht<TFrmNeuesSpiel> neuesSpiel{FrmNeuesSpiel};
+    Veroeffentlicht<TFrmHighscore> highscore{FrmHighscore};
+    Veroeffentlicht<TFrmAbout> about{FrmAbout};
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -69,20 +100,15 @@ int main(int argc, char** argv)
         InstalliereSchriften();
         InstalliereMeldungsDialog();
 
-        const auto hauptfenster = std::make_unique<TFrmMain>();
-        FrmMain = hauptfenster.get();
-        // The dialogs are created here, hidden, in this order:
-        // FrmNeuesSpiel, FrmHighscore, FrmAbout.
+        // The dialogs stay hidden until the main window shows them.
+        const Fenster fenster;
 
         InstalliereTestHaken(FrmMain);
         FrmMain->show();
         QApplication::exec();
-        FrmMain = nullptr;
     } catch (const Fehler& fehler) {
-        FrmMain = nullptr;
         ZeigeFehler(fehler.Meldung());
     } catch (...) {
-        FrmMain = nullptr;
         ZeigeFehler(QString());
     }
     return 0;
