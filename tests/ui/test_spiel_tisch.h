@@ -206,7 +206,7 @@ protected:
     void Klicke(const char* label) { Klicke(QString::fromLatin1(label)); }
 
     // Waits for a modal dialog (found as the active modal widget), lets blick()
-    // look at it and closes it. Returns whether one was seen.
+    // look at it and closes it; *gesehen tells whether it came.
     template <class Dialog>
     void BeiModal(Dialog* dialog, std::function<void()> blick, bool* gesehen, int versuche = 500)
     {
