@@ -2,6 +2,7 @@
 
 #include "plattform.h"
 
+#include <QDynamicPropertyChangeEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -61,6 +62,12 @@ bool KlickLabel::event(QEvent* ereignis)
             QToolTip::showText(hilfe->globalPos(), toolTip(), this, QRect(), HinweisDauer());
             return true;
         }
+        break;
+    case QEvent::DynamicPropertyChange:
+        // Take the pixel size as soon as the layout sets it, so that a label
+        // sized to its text measures it in its real font only.
+        if (static_cast<QDynamicPropertyChangeEvent*>(ereignis)->propertyName() == C_PIXELGROESSE)
+            WendePixelgroesseAn(this);
         break;
     case QEvent::FontChange:
         // Fonts arrive after construction (pixel sizes from the layout).

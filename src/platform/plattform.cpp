@@ -111,22 +111,26 @@ void InstalliereSchriften()
     QFont::insertSubstitution(QStringLiteral("Impact"), QStringLiteral("Roboto Condensed"));
 }
 
+void WendePixelgroesseAn(QWidget* w)
+{
+    const QVariant groesse = w->property(C_PIXELGROESSE);
+    if (!groesse.isValid())
+        return;
+    QFont schrift = w->font();
+    schrift.setPixelSize(groesse.toInt());
+    // Roboto Condensed stands in for Impact only in its bold cut; a
+    // substitution names the family alone, so the weight is chosen here.
+    if (schrift.family() == QLatin1String("Impact"))
+        schrift.setWeight(QFont::Bold);
+    w->setFont(schrift);
+}
+
 void WendePixelgroessenAn(QWidget* fenster)
 {
     QList<QWidget*> widgets = fenster->findChildren<QWidget*>();
     widgets.prepend(fenster);
-    for (QWidget* w : widgets) {
-        const QVariant groesse = w->property(C_PIXELGROESSE);
-        if (!groesse.isValid())
-            continue;
-        QFont schrift = w->font();
-        schrift.setPixelSize(groesse.toInt());
-        // Roboto Condensed stands in for Impact only in its bold cut; a
-        // substitution names the family alone, so the weight is chosen here.
-        if (schrift.family() == QLatin1String("Impact"))
-            schrift.setWeight(QFont::Bold);
-        w->setFont(schrift);
-    }
+    for (QWidget* w : widgets)
+        WendePixelgroesseAn(w);
 }
 
 void SetzeHinweisDauer(int millisekunden)

@@ -54,6 +54,8 @@ void InstalliereSchriften();
 // in pixels as the dynamic property "pixelSize", applied here after setupUi.
 inline constexpr const char* C_PIXELGROESSE = "pixelSize";
 void WendePixelgroessenAn(QWidget* fenster);
+// The same for one control.
+void WendePixelgroesseAn(QWidget* w);
 
 // How long a hint stays visible, for every label of the platform.
 void SetzeHinweisDauer(int millisekunden);
