@@ -1,31 +1,21 @@
 #include "about.h"
 
+#include "farben.h"
 #include "plattform.h"
 #include "ressourcen.h"
 
-#include <QKeyEvent>
-#include <QScreen>
 #include <QUrl>
 
 TFrmAbout* FrmAbout = nullptr;
 
-namespace {
-
-const QColor clGreen(0, 128, 0);
-const QColor clRed(255, 0, 0);
-
-} // namespace
-
 TFrmAbout::TFrmAbout(QWidget* parent)
-    : QDialog(parent)
+    : FesterDialog(parent)
 {
     LadeRessourcen();
     setupUi(this);
     WendePixelgroessenAn(this);
 
-    // Fixed dialog frame with the close box only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Image1->size());
+    Fixiere(Image1->size());
 
     for (KlickLabel* link : {Label8, Label10, Label16}) {
         connect(link, &KlickLabel::mausBetreten, this, &TFrmAbout::AboutMouseEnter);
@@ -34,29 +24,12 @@ TFrmAbout::TFrmAbout(QWidget* parent)
     }
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
-    Zentriere();
     FormCreate();
 }
 
 void TFrmAbout::FormCreate()
 {
     LaVersion->setText(QString::fromLatin1(C_ABOUT_VERSION));
-}
-
-void TFrmAbout::Zentriere()
-{
-    if (const QScreen* bildschirm = screen())
-        move(bildschirm->availableGeometry().center() - rect().center());
-}
-
-void TFrmAbout::keyPressEvent(QKeyEvent* ereignis)
-{
-    // There is no cancel button, so Escape does not close the dialog.
-    if (ereignis->matches(QKeySequence::Cancel)) {
-        ereignis->accept();
-        return;
-    }
-    QDialog::keyPressEvent(ereignis);
 }
 
 void TFrmAbout::AboutMouseEnter(KlickLabel* sender)

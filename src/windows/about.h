@@ -4,12 +4,12 @@
 #include "klicklabel.h"
 #include "ui_about.h"
 
-#include <QDialog>
+#include "festerdialog.h"
 
 // The version that the About dialog names.
 inline constexpr const char* C_ABOUT_VERSION = "2004-02-23b";
 
-class TFrmAbout : public QDialog, public Ui::FrmAboutLayout {
+class TFrmAbout : public FesterDialog, public Ui::FrmAboutLayout {
     Q_OBJECT
 
 public:
@@ -20,12 +20,8 @@ public:
     void AboutMouseLeave(KlickLabel* sender);
     void AboutLabelClick(KlickLabel* sender);
 
-protected:
-    void keyPressEvent(QKeyEvent* ereignis) override;
-
 private:
     void FormCreate();
-    void Zentriere();
 };
 
 // The program's one About dialog.

@@ -3,35 +3,24 @@
 #include "plattform.h"
 #include "ressourcen.h"
 
-#include <QKeyEvent>
-#include <QScreen>
 
 #include <cstring>
 
 TFrmHighscore* FrmHighscore = nullptr;
 
 TFrmHighscore::TFrmHighscore(QWidget* parent)
-    : QDialog(parent)
+    : FesterDialog(parent)
 {
     LadeRessourcen();
     setupUi(this);
     WendePixelgroessenAn(this);
 
-    // Fixed dialog frame with the close box only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(ImHintergrund->size());
+    Fixiere(ImHintergrund->size());
     // The title is sized to its text, and the stand-in for its font runs
     // wider than the original; keep it centred above the list.
     LaHighscoreTitel->move((width() - LaHighscoreTitel->width()) / 2, LaHighscoreTitel->y());
 
     connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
-    Zentriere();
-}
-
-void TFrmHighscore::Zentriere()
-{
-    if (const QScreen* bildschirm = screen())
-        move(bildschirm->availableGeometry().center() - rect().center());
 }
 
 void TFrmHighscore::setVisible(bool sichtbar)
@@ -39,16 +28,6 @@ void TFrmHighscore::setVisible(bool sichtbar)
     if (sichtbar && !isVisible())
         FormShow();
     QDialog::setVisible(sichtbar);
-}
-
-void TFrmHighscore::keyPressEvent(QKeyEvent* ereignis)
-{
-    // There is no cancel button, so Escape does not close the dialog.
-    if (ereignis->matches(QKeySequence::Cancel)) {
-        ereignis->accept();
-        return;
-    }
-    QDialog::keyPressEvent(ereignis);
 }
 
 void TFrmHighscore::FormShow()

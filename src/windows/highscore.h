@@ -5,12 +5,12 @@
 #include "datei.h"
 #include "ui_highscore.h"
 
-#include <QDialog>
+#include "festerdialog.h"
 
 #include <cstdint>
 #include <string>
 
-class TFrmHighscore : public QDialog, public Ui::FrmHighscoreLayout {
+class TFrmHighscore : public FesterDialog, public Ui::FrmHighscoreLayout {
     Q_OBJECT
 
 public:
@@ -28,12 +28,8 @@ public:
     // Runs FormShow before the dialog appears, so the list is fresh when it does.
     void setVisible(bool sichtbar) override;
 
-protected:
-    void keyPressEvent(QKeyEvent* ereignis) override;
-
 private:
     void FormShow();
-    void Zentriere();
 };
 
 // The program's one highscore dialog.

@@ -2,6 +2,8 @@
 
 #include "about.h"
 #include "datei.h"
+#include "farben.h"
+#include "festerdialog.h"
 #include "highscore.h"
 #include "meldung.h"
 #include "neuesspiel.h"
@@ -13,7 +15,6 @@
 #include <QFile>
 #include <QImage>
 #include <QLayout>
-#include <QScreen>
 
 #include <chrono>
 #include <cstring>
@@ -73,7 +74,8 @@ TFrmMain::TFrmMain(QWidget* parent)
 
     VerbindeMenue();
     VerbindeSpiel();
-    Zentriere();
+    adjustSize();
+    ZentriereAufBildschirm(this);
     FormCreate();
 }
 
@@ -119,13 +121,6 @@ void TFrmMain::VerbindeSpiel()
     connect(La17und4, &KlickLabel::clicked, this, &TFrmMain::La17und4Click);
     connect(LaBonusWuerfel, &KlickLabel::clicked, this, &TFrmMain::LaBonusWuerfelClick);
     connect(LaUngeradeZahlen, &KlickLabel::clicked, this, &TFrmMain::LaUngeradeZahlenClick);
-}
-
-void TFrmMain::Zentriere()
-{
-    adjustSize();
-    if (const QScreen* bildschirm = screen())
-        move(bildschirm->availableGeometry().center() - rect().center());
 }
 
 // The dialogs exist only in the running program; a window built alone (as in
@@ -180,7 +175,7 @@ void TFrmMain::ZeigeEintrag(KlickLabel* label, std::int32_t wert, bool belegt)
 void TFrmMain::MarkiereOffen(KlickLabel* label)
 {
     label->setText(label == LaBonusWuerfel ? QStringLiteral("<aktivieren>") : QStringLiteral("<eintragen>"));
-    label->setSchriftfarbe(QColor(255, 0, 0));
+    label->setSchriftfarbe(clRed);
 }
 
 void TFrmMain::MarkiereBelegt(KlickLabel* label)
@@ -188,7 +183,7 @@ void TFrmMain::MarkiereBelegt(KlickLabel* label)
     // The bonus die scores nothing, so a used one shows a dash, never a number.
     if (label == LaBonusWuerfel)
         label->setText(QStringLiteral("-"));
-    label->setSchriftfarbe(QColor(0, 0, 255));
+    label->setSchriftfarbe(clBlue);
 }
 
 // --- Turn flow ---------------------------------------------------------------

@@ -95,7 +95,6 @@ private:
     void LadeWuerfelBilder();
     void VerbindeMenue();
     void VerbindeSpiel();
-    void Zentriere();
 
     // The one step behind every entry handler; nullptr (no such row) is ignored.
     void Eintragen(const TEintrag* eintrag);

@@ -3,9 +3,8 @@
 #include "plattform.h"
 #include "ressourcen.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QScreen>
+#include <QShowEvent>
 #include <QValidator>
 
 TFrmNeuesSpiel* FrmNeuesSpiel = nullptr;
@@ -60,15 +59,13 @@ private:
 } // namespace
 
 TFrmNeuesSpiel::TFrmNeuesSpiel(QWidget* parent)
-    : QDialog(parent)
+    : FesterDialog(parent)
 {
     LadeRessourcen();
     setupUi(this);
     WendePixelgroessenAn(this);
 
-    // Fixed dialog frame with the close box only: no icon, no minimise or maximise.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
+    Fixiere(size());
 
     // The count sits on the button highlight colour of the desktop.
     LaAnzahl->setBackgroundRole(QPalette::Light);
@@ -100,7 +97,7 @@ void TFrmNeuesSpiel::showEvent(QShowEvent* ereignis)
     // not from a new showing.
     if (!ereignis->spontaneous()) {
         FormShow();
-        Zentriere();
+        ZentriereAufBildschirm(this);
         // Every showing starts in the first name field, the first tab stop.
         EdSp1->setFocus(Qt::TabFocusReason);
     }
@@ -112,23 +109,6 @@ void TFrmNeuesSpiel::FormShow()
     AnzahlSpieler = 1;
     LaAnzahl->setText(QStringLiteral("1"));
     ZeigeAnzahl(1);
-}
-
-void TFrmNeuesSpiel::Zentriere()
-{
-    if (const QScreen* bildschirm = screen())
-        move(bildschirm->availableGeometry().center() - rect().center());
-}
-
-void TFrmNeuesSpiel::keyPressEvent(QKeyEvent* ereignis)
-{
-    // There is no cancel button, so Escape closes nothing. The close box and
-    // Alt+F4 still end the dialog without OK.
-    if (ereignis->key() == Qt::Key_Escape && ereignis->modifiers() == Qt::NoModifier) {
-        ereignis->accept();
-        return;
-    }
-    QDialog::keyPressEvent(ereignis);
 }
 
 void TFrmNeuesSpiel::SpEdAnzahlUpClick()

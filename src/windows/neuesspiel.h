@@ -5,7 +5,7 @@
 #include "Type.h"
 #include "ui_neuesspiel.h"
 
-#include <QDialog>
+#include "festerdialog.h"
 
 #include <array>
 #include <cstdint>
@@ -15,7 +15,7 @@ class QLineEdit;
 // A name is at most this many characters, all of them Windows-1252.
 constexpr int C_MAX_NAMENSLAENGE = 15;
 
-class TFrmNeuesSpiel : public QDialog, public Ui::FrmNeuesSpielLayout {
+class TFrmNeuesSpiel : public FesterDialog, public Ui::FrmNeuesSpielLayout {
     Q_OBJECT
 
 public:
@@ -36,13 +36,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
-    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     void FormCreate();
     void FormShow();
     QLineEdit* NamensFeld(int nummer) const;
-    void Zentriere();
 };
 
 // The program's one new game dialog.
