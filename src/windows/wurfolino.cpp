@@ -5,8 +5,10 @@
 #include "meldungsdialog.h"
 #include "neuesspiel.h"
 #include "plattform.h"
+#include "ressourcen.h"
 #include "zufall.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QTimer>
 
@@ -90,6 +92,10 @@ int main(int argc, char** argv)
     SetzeZufallsStart(static_cast<std::uint32_t>(std::time(nullptr)));
     Anwendung app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(C_PRODUKT));
+    // The desktop matches the window to its entry and shows the game's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Wurfolino"));
+    LadeRessourcen();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/wurfolino.png")));
     if (qEnvironmentVariableIsSet("WURFOLINO_TEST_FEHLER_AUF_STDERR")) {
         SetzeFehlerFunktion([](const QString& text) {
             std::fprintf(stderr, "Fehlerbox: %s\n", text.toUtf8().constData());
