@@ -3,7 +3,6 @@
 #include "plattform.h"
 #include "ressourcen.h"
 
-
 #include <cstring>
 
 TFrmHighscore* FrmHighscore = nullptr;
