@@ -1,6 +1,7 @@
 // The About dialog: texts and their places, the version, and the three links
 // that colour under the mouse and hand their target to the desktop.
 #include "about.h"
+#include "farbwerte.h"
 #include "plattform.h"
 
 #include <QEnterEvent>
@@ -10,12 +11,6 @@
 #include <memory>
 
 namespace {
-
-const QColor clNavy(0, 0, 128);
-const QColor clGreen(0, 128, 0);
-const QColor clRed(255, 0, 0);
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Every text label besides the title: "MS Sans Serif", 13 px, bold, sized to
 // its text; a link also underlined, with the hand and its target as hint.

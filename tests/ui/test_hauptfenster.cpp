@@ -1,6 +1,7 @@
 // The main window: its layout against the tables of the game, the state
 // before the first game, start-up with missing or broken dice pictures, and
 // how the score card shows a player's record.
+#include "farbwerte.h"
 #include "main.h"
 #include "plattform.h"
 
@@ -15,15 +16,6 @@
 #include <memory>
 
 namespace {
-
-const QColor clMaroon(128, 0, 0);
-const QColor clGreen(0, 128, 0);
-const QColor clBlue(0, 0, 255);
-const QColor clRed(255, 0, 0);
-const QColor clBlack(0, 0, 0);
-const QColor clCream(255, 251, 240);
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Caption labels: "Arial", 16 px, bold, maroon, transparent, sized to their text.
 struct Beschriftung {

@@ -1,5 +1,6 @@
 // The highscore dialog: its two columns from "score.dat", read afresh at every
 // showing, the file's warnings before the list, and how the dialog closes.
+#include "farbwerte.h"
 #include "highscore.h"
 #include "meldung.h"
 #include "plattform.h"
@@ -21,8 +22,6 @@ std::string ansi(const char* utf8)
 {
     return NachAnsi(QString::fromUtf8(utf8));
 }
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 const std::string C_OEFFNEN = ansi("LoadHighscore() - Fehler beim Öffnen der Highscore-Datei: 'score.dat' !!!\n"
                                    "Eine leere Highscoreliste wird erzeugt...");

@@ -1,5 +1,6 @@
 // A turn in the main window: rolling, holding, the bonus die, filling entries,
 // new games at awkward moments, and input that arrives during a roll.
+#include "farbwerte.h"
 #include "test_spiel_tisch.h"
 
 #include <QElapsedTimer>
@@ -7,9 +8,6 @@
 #include <QMouseEvent>
 
 namespace {
-
-const QColor clBlue(0, 0, 255);
-const QColor clRed(255, 0, 0);
 
 // Posts a click as the desktop queues one: press and release over the middle.
 void StelleKlickEin(QWidget* ziel)
