@@ -8,6 +8,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,38 +106,144 @@ bool SchreibeAlles(int fd, const std::uint8_t* daten, std::size_t anzahl)
     return true;
 }
 
-// A fresh file beside "score.dat", so the final rename stays within one folder.
-int ErzeugeTemporaer(std::string& name)
+// Opens "score.dat" for reading and writing, never creating it. Only a regular
+// file is opened: a FIFO or device would block the game or do something on
+// opening, and a folder or socket holds no list. The check before opening
+// keeps devices closed; the one after it covers a file swapped in between.
+// Sets errno to ENOENT only when there is no "score.dat" at all.
+int OeffneListe()
 {
-    static unsigned zaehler = 0;
-    for (int versuch = 0; versuch < 100; ++versuch) {
-        name = std::string(HighscoreDatei) + ".neu-" + std::to_string(::getpid()) + "-"
-            + std::to_string(zaehler++);
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+    struct stat st {};
+    if (::stat(HighscoreDatei, &st) == 0 && !S_ISREG(st.st_mode)) {
+        errno = EINVAL;
+        return -1;
     }
-    return -1;
+    const int fd = ::open(HighscoreDatei, O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+enum class Lesen { Gelesen, NichtOffen, FalschePruefsumme };
+
+// The list as the file holds it, or the empty list with the reason.
+Lesen LiesListe(THighscore& hs)
+{
+    std::memset(&hs, 0, sizeof(THighscore));
+    const int fd = OeffneListe();
+    if (fd < 0)
+        return Lesen::NichtOffen;
+    std::uint8_t bytes[C_HIGHSCORE_DATEIGROESSE] = {};   // a short file leaves the rest zero
+    LiesAlles(fd, bytes, sizeof bytes);
+    ::close(fd);
+
+    Dekodiere(bytes, hs);
+    const std::int32_t gespeichert = std::int32_t(LiesLE(bytes + C_TABELLENGROESSE));
+    VerschleiereHighscore(&hs);
+    if (HighscorePruefsumme(&hs) != gespeichert) {
+        std::memset(&hs, 0, sizeof(THighscore));
+        return Lesen::FalschePruefsumme;
+    }
+    // Only a damaged file holds a name without its zero byte; cut it to 15
+    // characters after the checksum has seen the bytes as they were.
+    for (auto& name : hs.Namen)
+        name[C_HIGHSCORE_NAMENSFELD - 1] = '\0';
+    return Lesen::Gelesen;
+}
+
+// Games in the same folder save one after the other: each holds a lock on the
+// folder while it reads, merges and writes the list, which takes milliseconds.
+// The folder is locked rather than the file because saving replaces the file.
+// A game that cannot get the lock in time, or where the folder cannot be
+// locked, saves without it.
+class OrdnerSperre {
+public:
+    OrdnerSperre()
+        : m_fd(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (m_fd < 0)
+            return;
+        for (int versuch = 0; versuch < C_VERSUCHE; ++versuch) {
+            if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+                m_gesperrt = true;
+                return;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return;
+            ::usleep(C_PAUSE_US);
+        }
+    }
+    ~OrdnerSperre()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);   // closing releases the lock
+    }
+    OrdnerSperre(const OrdnerSperre&) = delete;
+    OrdnerSperre& operator=(const OrdnerSperre&) = delete;
+
+    bool Gesperrt() const { return m_gesperrt; }
+
+private:
+    static constexpr int C_PAUSE_US = 10'000;
+    static constexpr int C_VERSUCHE = 300;   // three seconds at most
+    int m_fd;
+    bool m_gesperrt = false;
+};
+
+// The new list is written beside "score.dat" under this one name, so a save
+// cut short by a crash leaves at most this file, which the next save removes.
+const char* const C_NEUE_DATEI = "score.dat.neu";
+
+enum class Ersetzen { Ersetzt, Unmoeglich, Fehlgeschlagen };
+
+// A fresh file for the new list. Under the lock a file of that name is a
+// crash's remains; without it, it may be another game's save in progress.
+int ErzeugeNeueDatei(bool gesperrt)
+{
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(C_NEUE_DATEI, flags, 0666);
+    if (fd < 0 && errno == EEXIST && gesperrt && ::unlink(C_NEUE_DATEI) == 0)
+        fd = ::open(C_NEUE_DATEI, flags, 0666);
+    return fd;
+}
+
+// The new file takes the old one's owner, group and permission bits, or the
+// replacement would lock other players out of a shared list.
+bool UebernimmRechte(int fd, const struct stat& alt)
+{
+    struct stat neu {};
+    if (::fstat(fd, &neu) != 0)
+        return false;
+    if ((neu.st_uid != alt.st_uid || neu.st_gid != alt.st_gid) && ::fchown(fd, alt.st_uid, alt.st_gid) != 0)
+        return false;
+    return ::fchmod(fd, alt.st_mode & 07777) == 0;
 }
 
 // Writes the 204 bytes into a new file and puts it in place of "score.dat" in
 // one step, so a failure at any point leaves the old file as it was.
-bool ErsetzeDatei(const std::uint8_t* bytes, const struct stat* alt)
+// Unmoeglich: no new file can take the old one's place with its rights.
+Ersetzen ErsetzeDatei(const std::uint8_t* bytes, const struct stat* alt, bool gesperrt)
 {
-    std::string temporaer;
-    const int fd = ErzeugeTemporaer(temporaer);
+    const int fd = ErzeugeNeueDatei(gesperrt);
     if (fd < 0)
-        return false;
-    bool ok = true;
-    if (alt)
-        ok = ::fchmod(fd, alt->st_mode & 07777) == 0;   // keep the old file's permissions
-    ok = ok && SchreibeAlles(fd, bytes, C_HIGHSCORE_DATEIGROESSE);
+        return Ersetzen::Unmoeglich;
+    if (alt && !UebernimmRechte(fd, *alt)) {
+        ::close(fd);
+        ::unlink(C_NEUE_DATEI);
+        return Ersetzen::Unmoeglich;
+    }
+    bool ok = SchreibeAlles(fd, bytes, C_HIGHSCORE_DATEIGROESSE);
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(temporaer.c_str(), HighscoreDatei) == 0;
+    ok = ok && std::rename(C_NEUE_DATEI, HighscoreDatei) == 0;
     if (!ok) {
-        ::unlink(temporaer.c_str());
-        return false;
+        ::unlink(C_NEUE_DATEI);
+        return Ersetzen::Fehlgeschlagen;
     }
     // Make the rename itself durable; the new file is in place either way.
     const int ordner = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -144,71 +251,97 @@ bool ErsetzeDatei(const std::uint8_t* bytes, const struct stat* alt)
         ::fsync(ordner);
         ::close(ordner);
     }
-    return true;
+    return Ersetzen::Ersetzt;
 }
 
-} // namespace
-
-void LoadHighscore(THighscore* hs)
+// Overwrites the open file itself: for a list the player may write but not
+// replace, as in a shared folder.
+bool SchreibeAnOrt(int fd, const std::uint8_t* bytes)
 {
-    assert(hs != NULL);
-    std::memset(hs, 0, sizeof(THighscore));
-
-    // Read and write, as saving will: a file that cannot be written is reported here already.
-    const int fd = ::open(HighscoreDatei, O_RDWR | O_CLOEXEC);
-    if (fd < 0) {
-        LeereListeWarnung("LoadHighscore() - Fehler beim Öffnen der Highscore-Datei: '");
-        return;
-    }
-    std::uint8_t bytes[C_HIGHSCORE_DATEIGROESSE] = {};   // a short file leaves the rest zero
-    LiesAlles(fd, bytes, sizeof bytes);
-    ::close(fd);
-
-    Dekodiere(bytes, *hs);
-    const std::int32_t gespeichert = std::int32_t(LiesLE(bytes + C_TABELLENGROESSE));
-    VerschleiereHighscore(hs);
-    if (HighscorePruefsumme(hs) != gespeichert) {
-        LeereListeWarnung("LoadHighscore() - Ungültige Checksumme in Highscore-Datei: '");
-        std::memset(hs, 0, sizeof(THighscore));
-        return;
-    }
-    // Only a damaged file holds a name without its zero byte; cut it to 15
-    // characters after the checksum has seen the bytes as they were.
-    for (auto& name : hs->Namen)
-        name[C_HIGHSCORE_NAMENSFELD - 1] = '\0';
+    return ::lseek(fd, 0, SEEK_SET) == 0 && SchreibeAlles(fd, bytes, C_HIGHSCORE_DATEIGROESSE)
+        && ::ftruncate(fd, C_HIGHSCORE_DATEIGROESSE) == 0 && ::fsync(fd) == 0;
 }
 
-void SaveHighscore(THighscore* hs)
+// A link keeps other names pointing at the list; replacing it would cut them off.
+bool IstVerknuepft()
 {
-    assert(hs != NULL);
-    const char* warnung = "SaveHighscore() - Fehler beim Öffnen der Highscore-Datei: '";
+    struct stat st {};
+    return ::lstat(HighscoreDatei, &st) == 0 && (S_ISLNK(st.st_mode) || st.st_nlink > 1);
+}
 
-    // Replacing by rename would also replace a write-protected file, so the
-    // old file must first prove that it may be written.
-    struct stat alt {};
-    bool altDa = false;
-    const int fd = ::open(HighscoreDatei, O_WRONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        altDa = ::fstat(fd, &alt) == 0;
-        ::close(fd);
-        if (!altDa) {
-            ZeigeWarnung(warnung);
-            return;
-        }
-    } else if (errno != ENOENT) {
-        ZeigeWarnung(warnung);
-        return;
-    }
-
-    THighscore verschleiert = *hs;
+// Writes the list: into a new file that replaces the old one in one step
+// where that keeps everything of the old file, else into the old file.
+// A "score.dat" that cannot be opened for reading and writing is left alone.
+bool SchreibeListe(const THighscore& hs, bool gesperrt)
+{
+    THighscore verschleiert = hs;
     const std::int32_t pruefsumme = HighscorePruefsumme(&verschleiert);
     VerschleiereHighscore(&verschleiert);
     std::uint8_t bytes[C_HIGHSCORE_DATEIGROESSE];
     Kodiere(verschleiert, bytes);
     SchreibeLE(bytes + C_TABELLENGROESSE, std::uint32_t(pruefsumme));
 
-    if (!ErsetzeDatei(bytes, altDa ? &alt : nullptr))
-        ZeigeWarnung(warnung);
+    const int fd = OeffneListe();
+    if (fd < 0)
+        return errno == ENOENT && ErsetzeDatei(bytes, nullptr, gesperrt) == Ersetzen::Ersetzt;
+    struct stat alt {};
+    bool ok = ::fstat(fd, &alt) == 0;
+    if (ok) {
+        const Ersetzen ersetzt = IstVerknuepft() ? Ersetzen::Unmoeglich : ErsetzeDatei(bytes, &alt, gesperrt);
+        ok = ersetzt == Ersetzen::Ersetzt || (ersetzt == Ersetzen::Unmoeglich && SchreibeAnOrt(fd, bytes));
+    }
+    ::close(fd);
+    return ok;
+}
+
+const char* const C_SPEICHERN_WARNUNG = "SaveHighscore() - Fehler beim Öffnen der Highscore-Datei: '";
+
+} // namespace
+
+void LoadHighscore(THighscore* hs)
+{
+    assert(hs != NULL);
+    switch (LiesListe(*hs)) {
+    case Lesen::Gelesen:
+        break;
+    case Lesen::NichtOffen:
+        LeereListeWarnung("LoadHighscore() - Fehler beim Öffnen der Highscore-Datei: '");
+        break;
+    case Lesen::FalschePruefsumme:
+        LeereListeWarnung("LoadHighscore() - Ungültige Checksumme in Highscore-Datei: '");
+        break;
+    }
+}
+
+void SaveHighscore(THighscore* hs)
+{
+    assert(hs != NULL);
+    bool ok = false;
+    {
+        const OrdnerSperre sperre;
+        ok = SchreibeListe(*hs, sperre.Gesperrt());
+    }
+    // Warned after the lock is gone, so other games need not wait for the player.
+    if (!ok)
+        ZeigeWarnung(C_SPEICHERN_WARNUNG);
+}
+
+void SpeichereErgebnisse(THighscore* hs, const THighscoreErgebnis* ergebnisse, int anzahl)
+{
+    assert(hs != NULL);
+    bool ok = false;
+    {
+        const OrdnerSperre sperre;
+        // The file as it is now: another game may have saved since hs was loaded.
+        THighscore aktuell;
+        if (LiesListe(aktuell) == Lesen::Gelesen)
+            *hs = aktuell;
+        for (int i = 0; i < anzahl; ++i)
+            TrageHighscoreEin(hs, ergebnisse[i].Name, ergebnisse[i].Punkte);
+        ok = SchreibeListe(*hs, sperre.Gesperrt());
+    }
+    if (!ok)
+        ZeigeWarnung(C_SPEICHERN_WARNUNG);
 }
 
 void TrageHighscoreEin(THighscore* hs, const char* name, std::int32_t punkte)

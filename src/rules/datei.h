@@ -24,8 +24,21 @@ extern const std::uint8_t HighscoreSchluessel[C_HIGHSCORE_SCHLUESSEL];
 // Fills hs from "score.dat"; the empty list after a warning when the file
 // cannot be opened for reading and writing or its checksum does not match.
 void LoadHighscore(THighscore* hs);
-// Writes hs to "score.dat"; on failure a warning, and the old file stays as it was.
+// Writes hs to "score.dat", replacing the file in one step where the new one
+// can keep its owner, group and permissions, else writing into it. Only a
+// regular file that may be read and written is touched; on failure a warning.
 void SaveHighscore(THighscore* hs);
+// One player's result at the end of a game.
+struct THighscoreErgebnis {
+    const char* Name;
+    std::int32_t Punkte;
+};
+// The end of a game: offers the results to the list as "score.dat" holds it
+// at this moment and saves it, while other games in the same folder wait for
+// their turn, so that games ending together all land in the list. hs is the
+// list loaded before, used when the file cannot be read now; afterwards it
+// holds the list as saved. Warns as SaveHighscore does.
+void SpeichereErgebnisse(THighscore* hs, const THighscoreErgebnis* ergebnisse, int anzahl);
 // Offers one result; it enters only with more points than rank 10.
 void TrageHighscoreEin(THighscore* hs, const char* name, std::int32_t punkte);
 // Descending by points; equal scores keep their order.

@@ -12,7 +12,6 @@
 #include "zufall.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QImage>
 #include <QLayout>
 
@@ -24,17 +23,15 @@ TFrmMain* FrmMain = nullptr;
 
 namespace {
 
+// A die is 65 pixels a side, 130 on screens of double density; a picture far
+// larger is refused before it is decoded.
+constexpr int C_MAX_BILDSEITE = 512;
+
 // A bitmap from the working directory with its bottom-left colour see-through,
 // as the dice images draw them.
 QPixmap LadeBitmap(const QString& datei)
 {
-    QFile file(datei);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Fehler(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(datei));
-    QImage bild;
-    if (!bild.load(&file, "BMP"))
-        throw Fehler(QStringLiteral("Datei %1 ist kein gültiges Bild").arg(datei));
-    return MitTransparenz(bild);
+    return MitTransparenz(LadeBitmapDatei(datei, C_MAX_BILDSEITE));
 }
 
 // The row of the slot table that a handler stands for; the shared handlers
@@ -406,9 +403,12 @@ void TFrmMain::Spielende()
 
     THighscore hs{};
     LoadHighscore(&hs);
+    // Offered and saved in one go, against the list as the file holds it then:
+    // another game may have ended in the same folder while a warning was open.
+    std::array<THighscoreErgebnis, C_MAX_SPIELER> ergebnisse{};
     for (int i = 0; i < AnzahlSpieler; ++i)
-        TrageHighscoreEin(&hs, Spieler[i].Name.c_str(), SummeGesamt(Spieler[i]));
-    SaveHighscore(&hs);
+        ergebnisse[i] = {Spieler[i].Name.c_str(), SummeGesamt(Spieler[i])};
+    SpeichereErgebnisse(&hs, ergebnisse.data(), AnzahlSpieler);
 
     // The dialog reads the file again and so shows the list just written.
     if (FrmHighscore)

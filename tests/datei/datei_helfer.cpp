@@ -1,7 +1,8 @@
 // Runs one highscore operation in the current folder, so the tests can run it
-// as another user and see how file permissions act on it.
+// as another user, bound it by a timeout, or kill it.
 //   datei_helfer load      loads and prints the table
 //   datei_helfer save      saves the list with the single entry "Neu", 4711 points
+//   datei_helfer dauer     saves two lists in turn until killed; "bereit" after the first
 //   datei_helfer nullload  calls LoadHighscore without a table
 //   datei_helfer nullsave  calls SaveHighscore without a table
 // Output on stdout, records ended by a zero byte: "M" + kind digit + text for
@@ -11,6 +12,29 @@
 
 #include <cstdio>
 #include <cstring>
+
+namespace {
+
+// Saves forever, so that a kill can come at any moment of a save.
+[[noreturn]] void SpeichereImmerWieder()
+{
+    THighscore eins{};
+    TrageHighscoreEin(&eins, "Eins", 111);
+    THighscore zwei{};
+    TrageHighscoreEin(&zwei, "Zwei", 222);
+    TrageHighscoreEin(&zwei, "Drei", 33);
+    SaveHighscore(&eins);
+    std::printf("bereit%c", '\0');
+    std::fflush(stdout);
+    for (;;) {
+        THighscore a = eins;
+        SaveHighscore(&a);
+        THighscore b = zwei;
+        SaveHighscore(&b);
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -29,6 +53,8 @@ int main(int argc, char** argv)
     } else if (std::strcmp(was, "save") == 0) {
         TrageHighscoreEin(&hs, "Neu", 4711);
         SaveHighscore(&hs);
+    } else if (std::strcmp(was, "dauer") == 0) {
+        SpeichereImmerWieder();
     } else if (std::strcmp(was, "nullload") == 0) {
         LoadHighscore(nullptr);
     } else if (std::strcmp(was, "nullsave") == 0) {

@@ -15,6 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -143,6 +147,16 @@ long SchreibeEinzeln(int fd, const void* daten, std::size_t anzahl)
     return anzahl == 0 ? 0 : long(::write(fd, daten, 1));
 }
 
+// Who runs the helper: a user with its group and further groups, or, with
+// uid -1, the test's own user.
+struct Benutzer {
+    int uid;
+    int gid;
+    QStringList gruppen;
+};
+const Benutzer C_ICH{-1, -1, {}};
+const Benutzer C_NIEMAND{65534, 65534, {}};
+
 struct Helfer {
     QByteArray ausgabe;
     QByteArray fehler;
@@ -179,12 +193,19 @@ private slots:
     void abgebrochenesSpeichern();
     void zufaelligeDateien();
 
+    void seltsameDateien_data();
+    void seltsameDateien();
+    void zweiSpieleZugleich();
+    void abgebrocheneSpeicherungen();
+
     void schreibschutz();
+    void gemeinsamerOrdner();
     void ohneTabelleAbbruch_data();
     void ohneTabelleAbbruch();
 
 private:
-    Helfer StarteHelfer(const QString& was, const QString& ordner);
+    Helfer StarteHelfer(const QString& was, const QString& ordner, const Benutzer& wer = C_NIEMAND);
+    void LegeHelferBereit();
 
     std::vector<Meldung> m_meldungen;
     std::unique_ptr<QTemporaryDir> m_ordner;
@@ -587,9 +608,23 @@ void TestDatei::zufaelligeDateien()
     }
 }
 
-// Runs the helper in ordner as an unprivileged user: root ignores file
-// permissions, so only another user shows what write protection does.
-Helfer TestDatei::StarteHelfer(const QString& was, const QString& ordner)
+// Copies the helper where other users may run it.
+void TestDatei::LegeHelferBereit()
+{
+    const QString bin = QDir(m_ordner->path()).filePath("bin");
+    QVERIFY(QDir().mkdir(bin));
+    QVERIFY(QFile::copy(DATEI_HELFER, bin + "/datei_helfer"));
+    const auto lesen = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(m_ordner->path(), lesen | QFile::WriteOwner));
+    QVERIFY(QFile::setPermissions(bin, lesen));
+    QVERIFY(QFile::setPermissions(bin + "/datei_helfer", lesen));
+}
+
+// Runs the helper in ordner as the given user: root ignores file permissions,
+// so only another user shows what they do. Bounded by a timeout, so a helper
+// that hangs on a file fails the test instead of stopping the suite.
+Helfer TestDatei::StarteHelfer(const QString& was, const QString& ordner, const Benutzer& wer)
 {
     Helfer h;
     QProcess p;
@@ -599,18 +634,27 @@ Helfer TestDatei::StarteHelfer(const QString& was, const QString& ordner)
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(ordner);
     const QString helfer = QDir(m_ordner->path()).filePath("bin/datei_helfer");
-    if (::geteuid() == 0) {
+    if (wer.uid < 0) {
+        p.start(DATEI_HELFER, {was});
+    } else if (::geteuid() == 0) {
         const QString setpriv = QStandardPaths::findExecutable("setpriv");
         if (setpriv.isEmpty()) {
             h.fehler = "setpriv not found; the permission tests need it (util-linux)";
             return h;
         }
-        p.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups", helfer, was});
+        const QString gruppen = wer.gruppen.isEmpty() ? "--clear-groups" : "--groups=" + wer.gruppen.join(',');
+        p.start(setpriv, {"--reuid=" + QString::number(wer.uid), "--regid=" + QString::number(wer.gid), gruppen,
+                          helfer, was});
+    } else if (wer.uid == C_NIEMAND.uid) {
+        p.start(helfer, {was});   // an ordinary user is bound by permissions already
     } else {
-        p.start(helfer, {was});
+        h.fehler = "this case plays several users and must run as root";
+        return h;
     }
-    if (!p.waitForFinished(30000)) {
-        h.fehler = "helper did not finish: " + p.errorString().toUtf8();
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished();
+        h.fehler = "helper did not finish within 10 s: " + p.errorString().toUtf8();
         return h;
     }
     h.ausgabe = p.readAllStandardOutput();
@@ -626,19 +670,125 @@ Helfer TestDatei::StarteHelfer(const QString& was, const QString& ordner)
     return h;
 }
 
+void TestDatei::seltsameDateien_data()
+{
+    QTest::addColumn<QString>("art");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a terminal") << "terminal";
+    QTest::newRow("socket") << "socket";
+}
+
+// A "score.dat" that is no regular file is never read or written: loading
+// and saving warn at once and leave it as it is.
+void TestDatei::seltsameDateien()
+{
+    QFETCH(QString, art);
+    const QByteArray pfad = QDir::current().filePath("score.dat").toLocal8Bit();
+    int halter = -1;   // keeps the terminal or socket open for the test's length
+    if (art == "fifo") {
+        QCOMPARE(::mkfifo(pfad.constData(), 0666), 0);
+    } else if (art == "terminal") {
+        halter = ::posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(halter >= 0);
+        QVERIFY(::grantpt(halter) == 0 && ::unlockpt(halter) == 0);
+        QCOMPARE(::symlink(::ptsname(halter), pfad.constData()), 0);
+    } else {
+        halter = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un adresse{};
+        adresse.sun_family = AF_UNIX;
+        QVERIFY(std::size_t(pfad.size()) < sizeof adresse.sun_path);
+        std::memcpy(adresse.sun_path, pfad.constData(), std::size_t(pfad.size()));
+        QCOMPARE(::bind(halter, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+    }
+    struct stat vorher {};
+    QCOMPARE(::lstat(pfad.constData(), &vorher), 0);
+
+    Helfer h = StarteHelfer("load", ".", C_ICH);
+    QVERIFY2(h.code == 0, h.fehler.constData());
+    QCOMPARE(h.meldungen, (std::vector<Meldung>{{ladeOeffnen, MeldungsArt::Warnung}}));
+    QCOMPARE(h.zeilen.value(0), QString("\t0"));
+    h = StarteHelfer("save", ".", C_ICH);
+    QVERIFY2(h.code == 0, h.fehler.constData());
+    QCOMPARE(h.meldungen, (std::vector<Meldung>{{speichern, MeldungsArt::Warnung}}));
+
+    struct stat nachher {};
+    QCOMPARE(::lstat(pfad.constData(), &nachher), 0);
+    QCOMPARE(nachher.st_ino, vorher.st_ino);
+    QCOMPARE(nachher.st_mode, vorher.st_mode);
+    QCOMPARE(Ordnerinhalt(), QStringList{"score.dat"});
+    if (halter >= 0)
+        ::close(halter);
+}
+
+// Two games in one folder that end together: each offers its results to the
+// list as the other left it. The first game loaded while no file was there
+// (its warning stayed open), the second saved meanwhile.
+void TestDatei::zweiSpieleZugleich()
+{
+    THighscore erstes;
+    LoadHighscore(&erstes);
+    QCOMPARE(m_meldungen, (std::vector<Meldung>{{ladeOeffnen, MeldungsArt::Warnung}}));
+
+    THighscore zweites;
+    LoadHighscore(&zweites);
+    const THighscoreErgebnis bert{"Bert", 50};
+    SpeichereErgebnisse(&zweites, &bert, 1);
+
+    const THighscoreErgebnis erste[] = {{"Anna", 70}, {"Carl", 50}};
+    SpeichereErgebnisse(&erstes, erste, 2);
+    QCOMPARE(m_meldungen.size(), std::size_t(2));   // only the two opening warnings
+
+    THighscore gelesen;
+    LoadHighscore(&gelesen);
+    PruefeGleich(gelesen, Tabelle({{"Anna", 70}, {"Bert", 50}, {"Carl", 50}}));
+    PruefeGleich(erstes, gelesen);
+
+    // A file damaged since loading: the game's own list is saved, as before.
+    SchreibeDatei(Bytes(204, 0x55));
+    THighscore eigene = Tabelle({{"Dora", 80}});
+    const THighscoreErgebnis emil{"Emil", 10};
+    SpeichereErgebnisse(&eigene, &emil, 1);
+    LoadHighscore(&gelesen);
+    PruefeGleich(gelesen, Tabelle({{"Dora", 80}, {"Emil", 10}}));
+    QCOMPARE(Ordnerinhalt(), QStringList{"score.dat"});
+}
+
+// Saves killed at any moment leave the old or the new list, and at most one
+// other file, which the next save takes away.
+void TestDatei::abgebrocheneSpeicherungen()
+{
+    const THighscore eins = Tabelle({{"Eins", 111}});
+    const THighscore zwei = Tabelle({{"Zwei", 222}, {"Drei", 33}});
+    std::mt19937 zufall(4711);
+    std::uniform_int_distribution<int> pause(0, 20000);
+    for (int n = 0; n < 150; ++n) {
+        QProcess p;
+        p.start(DATEI_HELFER, {"dauer"});
+        QVERIFY(p.waitForReadyRead(10000));
+        ::usleep(useconds_t(pause(zufall)));
+        p.kill();
+        QVERIFY(p.waitForFinished(10000));
+
+        const QStringList inhalt = Ordnerinhalt();
+        QVERIFY2(inhalt.size() <= 2 && inhalt.contains("score.dat"), qPrintable(inhalt.join(' ')));
+        m_meldungen.clear();
+        THighscore gelesen;
+        LoadHighscore(&gelesen);
+        QVERIFY(m_meldungen.empty());
+        QVERIFY(std::memcmp(&gelesen, &eins, sizeof gelesen) == 0 || std::memcmp(&gelesen, &zwei, sizeof gelesen) == 0);
+    }
+    THighscore neu = Tabelle({{"Neu", 1}});
+    SaveHighscore(&neu);
+    QCOMPARE(Ordnerinhalt(), QStringList{"score.dat"});
+}
+
 void TestDatei::schreibschutz()
 {
-    // The helper and its folder must be open to the other user.
-    const QString bin = QDir(m_ordner->path()).filePath("bin");
-    QVERIFY(QDir().mkdir(bin));
-    QVERIFY(QFile::copy(DATEI_HELFER, bin + "/datei_helfer"));
+    LegeHelferBereit();
     const auto alle = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
         | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     const auto lesen = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
         | QFile::ReadOther | QFile::ExeOther;
-    QVERIFY(QFile::setPermissions(m_ordner->path(), alle));
-    QVERIFY(QFile::setPermissions(bin, lesen));
-    QVERIFY(QFile::setPermissions(bin + "/datei_helfer", lesen));
 
     auto ordner = [&](const QString& name) {
         const QString pfad = QDir(m_ordner->path()).filePath(name);
@@ -680,7 +830,22 @@ void TestDatei::schreibschutz()
         QVERIFY(LiesDatei(o + "/score.dat") == anna);
         QCOMPARE(Ordnerinhalt(o), QStringList{"score.dat"});
     }
-    {   // Writable file in a write-protected folder: loads, but cannot be replaced.
+    {   // A list the player may write but not read is never overwritten.
+        const QString o = ordner("unlesbar");
+        QVERIFY(QFile::setPermissions(o, alle));
+        SchreibeDatei(anna, o + "/score.dat");
+        QVERIFY(QFile::setPermissions(o + "/score.dat", QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+        Helfer h = StarteHelfer("load", o);
+        QVERIFY2(h.code == 0, h.fehler.constData());
+        QCOMPARE(h.meldungen, (std::vector<Meldung>{{ladeOeffnen, MeldungsArt::Warnung}}));
+        h = StarteHelfer("save", o);
+        QVERIFY2(h.code == 0, h.fehler.constData());
+        QCOMPARE(h.meldungen, (std::vector<Meldung>{{speichern, MeldungsArt::Warnung}}));
+        QVERIFY(LiesDatei(o + "/score.dat") == anna);
+        QCOMPARE(Ordnerinhalt(o), QStringList{"score.dat"});
+    }
+    {   // A list writable for everyone in a folder the player cannot write, as
+        // set up for several accounts: saved into the file itself.
         const QString o = ordner("ordner-geschuetzt");
         SchreibeDatei(anna, o + "/score.dat");
         QVERIFY(QFile::setPermissions(o + "/score.dat", schreibbar));
@@ -691,9 +856,13 @@ void TestDatei::schreibschutz()
         QCOMPARE(h.zeilen.mid(0, 1), annaZeile);
         h = StarteHelfer("save", o);
         QVERIFY2(h.code == 0, h.fehler.constData());
-        QCOMPARE(h.meldungen, (std::vector<Meldung>{{speichern, MeldungsArt::Warnung}}));
-        QVERIFY(LiesDatei(o + "/score.dat") == anna);
+        QVERIFY(h.meldungen.empty());
+        QCOMPARE(LiesDatei(o + "/score.dat").size(), std::size_t(204));
+        QVERIFY((QFile::permissions(o + "/score.dat") & schreibbar) == schreibbar);
         QCOMPARE(Ordnerinhalt(o), QStringList{"score.dat"});
+        h = StarteHelfer("load", o);
+        QVERIFY(h.meldungen.empty());
+        QCOMPARE(h.zeilen.value(0), neuZeile);
     }
     {   // Write-protected folder, no file: nothing created.
         const QString o = ordner("leer-geschuetzt");
@@ -702,6 +871,44 @@ void TestDatei::schreibschutz()
         QVERIFY2(h.code == 0, h.fehler.constData());
         QCOMPARE(h.meldungen, (std::vector<Meldung>{{speichern, MeldungsArt::Warnung}}));
         QVERIFY(Ordnerinhalt(o).isEmpty());
+    }
+}
+
+// A folder and list shared by a group, without the set-group-id bit: every
+// player of the group keeps loading and saving, and the list keeps its owner,
+// group and permissions whoever saved last.
+void TestDatei::gemeinsamerOrdner()
+{
+    if (::geteuid() != 0)
+        QFAIL("this case plays several users and must run as root");
+    LegeHelferBereit();
+    const int gruppe = 60100;
+    const Benutzer anna{60001, 60001, {QString::number(gruppe)}};
+    const Benutzer bert{60002, 60002, {QString::number(gruppe)}};
+    const QString o = QDir(m_ordner->path()).filePath("gemeinsam");
+    QVERIFY(QDir().mkdir(o));
+    const QByteArray liste = (o + "/score.dat").toLocal8Bit();
+    SchreibeDatei(DateiAus(Tabelle({{"Alt", 5}})), o + "/score.dat");
+    QCOMPARE(::chown(o.toLocal8Bit().constData(), 0, gruppe), 0);
+    QCOMPARE(::chmod(o.toLocal8Bit().constData(), 0770), 0);
+    QCOMPARE(::chown(liste.constData(), anna.uid, gruppe), 0);
+    QCOMPARE(::chmod(liste.constData(), 0660), 0);
+
+    // Anna may replace her file, Bert only write into it.
+    for (const Benutzer& wer : {anna, bert, anna}) {
+        Helfer h = StarteHelfer("load", o, wer);
+        QVERIFY2(h.code == 0, h.fehler.constData());
+        QVERIFY(h.meldungen.empty());
+        h = StarteHelfer("save", o, wer);
+        QVERIFY2(h.code == 0, h.fehler.constData());
+        QVERIFY(h.meldungen.empty());
+        struct stat st {};
+        QCOMPARE(::stat(liste.constData(), &st), 0);
+        QCOMPARE(int(st.st_uid), anna.uid);
+        QCOMPARE(int(st.st_gid), gruppe);
+        QCOMPARE(st.st_mode & 07777, mode_t(0660));
+        QCOMPARE(st.st_size, off_t(204));
+        QCOMPARE(Ordnerinhalt(o), QStringList{"score.dat"});
     }
 }
 
