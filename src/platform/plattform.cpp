@@ -1,6 +1,11 @@
 #include "plattform.h"
 
+#include "bitmapkopf.h"
+
+#include <QBuffer>
 #include <QDesktopServices>
+#include <QFile>
+#include <QImageReader>
 #include <QFont>
 #include <QMessageBox>
 #include <QStringDecoder>
@@ -8,6 +13,10 @@
 #include <QWidget>
 
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +38,29 @@ int& Hinweisdauer()
 {
     static int dauer = -1; // -1: Qt's own timing
     return dauer;
+}
+
+// Opens only a regular file: checked before opening, so that no device is
+// ever opened, and after it, in case the file was swapped in between.
+// Opening without blocking keeps a FIFO from waiting for a writer.
+int OeffneRegulaereDatei(const QByteArray& pfad)
+{
+    struct stat st {};
+    if (::stat(pfad.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    const int fd = ::open(pfad.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The most bytes a bitmap of maxSeite pixels a side can need, at 32 bits a
+// pixel with the largest header and palette.
+qint64 GroessteBitmapDatei(int maxSeite)
+{
+    return qint64(maxSeite) * maxSeite * 4 + 2048;
 }
 
 } // namespace
@@ -141,6 +173,31 @@ void SetzeHinweisDauer(int millisekunden)
 int HinweisDauer()
 {
     return Hinweisdauer();
+}
+
+QImage LadeBitmapDatei(const QString& datei, int maxSeite)
+{
+    const int fd = OeffneRegulaereDatei(QFile::encodeName(datei));
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
+        throw Fehler(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(datei));
+    }
+    const auto keinBild = [&datei] { return Fehler(QStringLiteral("Datei %1 ist kein gültiges Bild").arg(datei)); };
+    if (file.size() > GroessteBitmapDatei(maxSeite))
+        throw keinBild();
+    QByteArray bytes = file.readAll();
+    if (!IstGanzeBitmap(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()),
+                        maxSeite))
+        throw keinBild();
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer, "BMP");
+    QImage bild;
+    if (!leser.read(&bild))
+        throw keinBild();
+    return bild;
 }
 
 QPixmap MitTransparenz(const QImage& bild)

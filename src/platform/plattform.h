@@ -63,6 +63,13 @@ int HinweisDauer();
 
 // --- Pictures ----------------------------------------------------------------
 
+// A bitmap file of at most maxSeite pixels a side, read whole and checked
+// before it is decoded. Throws Fehler: "Datei <name> kann nicht geöffnet
+// werden" when it is missing or no regular file (a FIFO or device would block
+// or act on opening), "Datei <name> ist kein gültiges Bild" when it is cut
+// off, too large or no bitmap.
+QImage LadeBitmapDatei(const QString& datei, int maxSeite);
+
 // The picture with the colour of its bottom-left pixel drawn transparent.
 QPixmap MitTransparenz(const QImage& bild);
 

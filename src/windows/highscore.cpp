@@ -7,6 +7,17 @@
 
 TFrmHighscore* FrmHighscore = nullptr;
 
+namespace {
+
+// Control characters, and the bytes that Windows-1252 leaves undefined, which
+// decode to control characters too.
+bool IstSteuerzeichen(unsigned char c)
+{
+    return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+}
+
+} // namespace
+
 TFrmHighscore::TFrmHighscore(QWidget* parent)
     : FesterDialog(parent)
 {
@@ -60,6 +71,11 @@ std::string TFrmHighscore::FormatName(const char (&name)[C_HIGHSCORE_NAMENSFELD]
 {
     constexpr std::size_t C_LAENGE = C_HIGHSCORE_NAMENSFELD - 1;
     std::string text(name, strnlen(name, C_LAENGE));
+    // A crafted file may hold a line feed in a name, which would shift the
+    // names against their scores; the file itself keeps its bytes.
+    for (char& c : text)
+        if (IstSteuerzeichen(static_cast<unsigned char>(c)))
+            c = '?';
     text.resize(C_LAENGE, '.');
     return text;
 }

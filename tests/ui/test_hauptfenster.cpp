@@ -15,7 +15,57 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+void Le32(QByteArray& b, int at, quint32 wert)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char(wert >> (8 * i));
+}
+
+// Puts a bad picture in place of a good one, as art says: "muell" not a
+// bitmap, "abgeschnitten" a die cut off before its last rows, "riesig" a
+// thousand bytes whose header claims 5600 x 5600 pixels, "fifo" a FIFO,
+// "terminal" a link to a terminal. Returns the terminal to close after the test.
+int VerdirbBild(const QString& pfad, const QString& art)
+{
+    QFile datei(pfad);
+    QByteArray bytes;
+    if (datei.open(QIODevice::ReadOnly))
+        bytes = datei.readAll();
+    datei.close();
+    QFile::remove(pfad);
+    const QByteArray name = QFile::encodeName(pfad);
+    if (art == QStringLiteral("fifo")) {
+        ::mkfifo(name.constData(), 0644);
+        return -1;
+    }
+    if (art == QStringLiteral("terminal")) {
+        const int fd = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (fd >= 0 && ::grantpt(fd) == 0 && ::unlockpt(fd) == 0)
+            ::symlink(::ptsname(fd), name.constData());
+        return fd;
+    }
+    if (art == QStringLiteral("muell")) {
+        bytes = "BM kein Bild";
+    } else if (art == QStringLiteral("abgeschnitten")) {
+        bytes.chop(100);
+    } else if (art == QStringLiteral("riesig")) {
+        bytes = bytes.left(1000);
+        Le32(bytes, 2, 1000);
+        Le32(bytes, 18, 5600);
+        Le32(bytes, 22, 5600);
+        Le32(bytes, 34, 0);
+    }
+    if (datei.open(QIODevice::WriteOnly))
+        datei.write(bytes);
+    return -1;
+}
 
 // Caption labels: "Arial", 16 px, bold, maroon, transparent, sized to their text.
 struct Beschriftung {
@@ -463,12 +513,24 @@ private slots:
     {
         QTest::addColumn<QStringList>("bilder");
         QTest::addColumn<QString>("kaputt");
+        QTest::addColumn<QString>("art");
         QTest::addColumn<QString>("meldung");
         const QStringList alle{"0.bmp", "1.bmp", "2.bmp", "3.bmp", "4.bmp", "5.bmp", "6.bmp"};
-        QTest::newRow("no pictures") << QStringList() << QString() << U("Datei 0.bmp kann nicht geöffnet werden");
+        QTest::newRow("no pictures") << QStringList() << QString() << QString()
+                                     << U("Datei 0.bmp kann nicht geöffnet werden");
         QTest::newRow("4.bmp missing") << QStringList{"0.bmp", "1.bmp", "2.bmp", "3.bmp", "5.bmp", "6.bmp"}
-                                       << QString() << U("Datei 4.bmp kann nicht geöffnet werden");
-        QTest::newRow("3.bmp broken") << alle << "3.bmp" << U("Datei 3.bmp ist kein gültiges Bild");
+                                       << QString() << QString() << U("Datei 4.bmp kann nicht geöffnet werden");
+        QTest::newRow("3.bmp broken") << alle << "3.bmp" << "muell" << U("Datei 3.bmp ist kein gültiges Bild");
+        // Neither may block the start: the error box comes at once.
+        QTest::newRow("2.bmp a FIFO") << alle << "2.bmp" << "fifo" << U("Datei 2.bmp kann nicht geöffnet werden");
+        QTest::newRow("6.bmp a link to a terminal")
+            << alle << "6.bmp" << "terminal" << U("Datei 6.bmp kann nicht geöffnet werden");
+        // Decoded, it would show memory that the file never filled.
+        QTest::newRow("5.bmp cut off") << alle << "5.bmp" << "abgeschnitten"
+                                       << U("Datei 5.bmp ist kein gültiges Bild");
+        // A thousand bytes that would take over 100 MB once decoded.
+        QTest::newRow("1.bmp claims 5600 x 5600") << alle << "1.bmp" << "riesig"
+                                                  << U("Datei 1.bmp ist kein gültiges Bild");
     }
 
     // The real program in a folder of its own: one error box, no window, exit code 0.
@@ -476,16 +538,14 @@ private slots:
     {
         QFETCH(QStringList, bilder);
         QFETCH(QString, kaputt);
+        QFETCH(QString, art);
         QFETCH(QString, meldung);
         QTemporaryDir arbeit;
         for (const QString& bild : bilder)
             QVERIFY(QFile::copy(QStringLiteral(WURFOLINO_QUELLEN "/dice/") + bild, arbeit.filePath(bild)));
-        if (!kaputt.isEmpty()) {
-            QFile::remove(arbeit.filePath(kaputt));
-            QFile datei(arbeit.filePath(kaputt));
-            QVERIFY(datei.open(QIODevice::WriteOnly));
-            datei.write("BM kein Bild");
-        }
+        int terminal = -1;
+        if (!kaputt.isEmpty())
+            terminal = VerdirbBild(arbeit.filePath(kaputt), art);
         QProcess programm;
         programm.setWorkingDirectory(arbeit.path());
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
@@ -501,6 +561,8 @@ private slots:
                                       .split(QLatin1Char('\n'))
                                       .filter(QStringLiteral("Fehlerbox: "));
         QCOMPARE(boxen, QStringList{QStringLiteral("Fehlerbox: ") + meldung});
+        if (terminal >= 0)
+            ::close(terminal);
     }
 
     void startMitAllenBildernZeigtDasFenster()

@@ -196,6 +196,25 @@ private slots:
             QCOMPARE(zeile.size(), 21);
     }
 
+    // A file with a valid checksum and a line feed in a name: the names stay
+    // beside their scores, and the file keeps its bytes.
+    void steuerzeichenImNamen()
+    {
+        SpeichereTabelle({{"An\nna", 300}, {"Bert", 200}});
+        QFile datei(QStringLiteral("score.dat"));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QByteArray vorher = datei.readAll();
+        datei.close();
+
+        dialog->show();
+        QVERIFY(meldungen.empty());
+        QCOMPARE(Zeilen(dialog->LaHighscore).mid(0, 3),
+                 (QStringList{U(" 1. An?na............"), U(" 2. Bert............."), U(" 3. .................")}));
+        QCOMPARE(Zeilen(dialog->LaPunkte).mid(0, 3), (QStringList{"300", "200", "0"}));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), vorher);
+    }
+
     void formatRang_data()
     {
         QTest::addColumn<int>("rang");
@@ -223,6 +242,10 @@ private slots:
         QTest::newRow("no zero byte") << QByteArray(16, 'Q') << QByteArray(15, 'Q');
         // The bytes after the zero byte carry no meaning.
         QTest::newRow("rest after zero") << QByteArray("Bo\0XYZ", 6) << QByteArray("Bo.............");
+        // Control bytes come only from a crafted file and must not break the lines.
+        QTest::newRow("line feed") << QByteArray("An\nna") << QByteArray("An?na..........");
+        QTest::newRow("CR, tab, DEL") << QByteArray("a\rb\tc\x7f") << QByteArray("a?b?c?.........");
+        QTest::newRow("undefined in the code page") << QByteArray("x\x81y") << QByteArray("x?y............");
     }
 
     void formatName()

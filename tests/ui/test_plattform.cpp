@@ -1,6 +1,7 @@
 // The platform layer: clickable labels, masked pictures, the message dialog,
 // the error box behind the event loop and the single-byte text edge.
 #include "bildknopf.h"
+#include "bitmapkopf.h"
 #include "klicklabel.h"
 #include "meldungsdialog.h"
 #include "plattform.h"
@@ -147,6 +148,53 @@ private slots:
         QCOMPARE(ergebnis.pixelColor(1, 0), QColor(0, 0, 255));
         QCOMPARE(ergebnis.pixelColor(2, 1), QColor(0, 0, 255));
         QVERIFY(MitTransparenz(QImage()).isNull());
+    }
+
+    // The header check before decoding, on a real 65 x 65 die changed in one place.
+    void bitmapKopf_data()
+    {
+        QTest::addColumn<QString>("aenderung");
+        QTest::addColumn<bool>("ganz");
+        QTest::newRow("the die as it is") << "" << true;
+        QTest::newRow("rows top to bottom") << "hoehe -65" << true;
+        QTest::newRow("last byte missing") << "kuerzen 1" << false;
+        QTest::newRow("file size beyond the bytes") << "dateigroesse 12795" << false;
+        QTest::newRow("pixels said to start beyond the file") << "anfang 12790" << false;
+        QTest::newRow("width 0") << "breite 0" << false;
+        QTest::newRow("wider than a die can be") << "breite 513" << false;
+        QTest::newRow("7 bits a pixel") << "bits 7" << false;
+        QTest::newRow("run lengths of no stated size") << "rle 0" << false;
+        QTest::newRow("run lengths beyond the file") << "rle 12741" << false;
+        QTest::newRow("run lengths within the file") << "rle 12740" << true;
+        QTest::newRow("embedded JPEG") << "kompression 4" << false;
+        QTest::newRow("no bitmap") << "magie" << false;
+    }
+
+    void bitmapKopf()
+    {
+        QFETCH(QString, aenderung);
+        QFETCH(bool, ganz);
+        QFile datei(QStringLiteral(WURFOLINO_QUELLEN "/dice/0.bmp"));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QByteArray b = datei.readAll();
+        const QStringList teile = aenderung.split(QLatin1Char(' '));
+        const qint64 wert = teile.value(1).toLongLong();
+        const auto le = [&b](int at, int breite, qint64 v) {
+            for (int i = 0; i < breite; ++i)
+                b[at + i] = char(quint64(v) >> (8 * i));
+        };
+        const QString was = teile.value(0);
+        if (was == "hoehe") le(22, 4, wert);
+        else if (was == "kuerzen") b.chop(int(wert));
+        else if (was == "dateigroesse") le(2, 4, wert);
+        else if (was == "anfang") le(10, 4, wert);
+        else if (was == "breite") le(18, 4, wert);
+        else if (was == "bits") le(28, 2, wert);
+        else if (was == "kompression") le(30, 4, wert);
+        else if (was == "magie") b[0] = 'X';
+        else if (was == "rle") { le(30, 4, 1); le(34, 4, wert); }
+        QCOMPARE(IstGanzeBitmap(reinterpret_cast<const std::uint8_t*>(b.constData()), std::size_t(b.size()), 512),
+                 ganz);
     }
 
     void bildKnopfOhneFokusMitBild()
