@@ -195,6 +195,7 @@ private slots:
 
     void seltsameDateien_data();
     void seltsameDateien();
+    void verknuepfteListe();
     void zweiSpieleZugleich();
     void abgebrocheneSpeicherungen();
 
@@ -718,6 +719,20 @@ void TestDatei::seltsameDateien()
     QCOMPARE(Ordnerinhalt(), QStringList{"score.dat"});
     if (halter >= 0)
         ::close(halter);
+}
+
+// A list kept elsewhere and linked in stays linked: saving writes through the link.
+void TestDatei::verknuepfteListe()
+{
+    QVERIFY(QDir().mkdir("anderswo"));
+    SchreibeDatei(DateiAus(Tabelle({{"Alt", 5}})), "anderswo/liste.dat");
+    QVERIFY(QFile::link("anderswo/liste.dat", "score.dat"));
+    THighscore neu = Tabelle({{"Neu", 50}, {"Alt", 5}});
+    SaveHighscore(&neu);
+    QVERIFY(m_meldungen.empty());
+    QVERIFY(QFileInfo("score.dat").isSymLink());
+    QVERIFY(LiesDatei("anderswo/liste.dat") == DateiAus(neu));
+    QCOMPARE(Ordnerinhalt(), (QStringList{"anderswo", "score.dat"}));
 }
 
 // Two games in one folder that end together: each offers its results to the
