@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFont>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -156,6 +157,40 @@ QPixmap MitTransparenz(const QImage& bild)
                 zeile[x] = qRgba(0, 0, 0, 0);
     }
     return QPixmap::fromImage(argb);
+}
+
+bool BrauchtDoppelteBilder(const QWidget* w)
+{
+    return w->devicePixelRatioF() > 1.0;
+}
+
+QString DoppelName(const QString& pfad)
+{
+    // The suffix of the file name, never a dot in a folder's name.
+    const qsizetype punkt = pfad.lastIndexOf(QLatin1Char('.'));
+    const qsizetype stelle = punkt > pfad.lastIndexOf(QLatin1Char('/')) ? punkt : pfad.size();
+    return QString(pfad).insert(stelle, QStringLiteral("@2x"));
+}
+
+QImage LadeBild(const QString& pfad, const QWidget* fuer)
+{
+    if (BrauchtDoppelteBilder(fuer)) {
+        QImage doppelt(DoppelName(pfad));
+        if (!doppelt.isNull()) {
+            doppelt.setDevicePixelRatio(2);
+            return doppelt;
+        }
+    }
+    return QImage(pfad);
+}
+
+void WendeBilderAn(QWidget* fenster)
+{
+    for (QLabel* label : fenster->findChildren<QLabel*>()) {
+        const QVariant pfad = label->property(C_BILD);
+        if (pfad.isValid())
+            label->setPixmap(QPixmap::fromImage(LadeBild(pfad.toString(), label)));
+    }
 }
 
 bool OeffneLink(const QUrl& ziel)
