@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QWidget>
@@ -184,12 +185,32 @@ QImage LadeBild(const QString& pfad, const QWidget* fuer)
     return QImage(pfad);
 }
 
+namespace {
+
+// Windows that show the same background share one copy of it, as they did
+// when the layouts loaded it: QPixmap caches what it loads by name, and the
+// 200 % pictures go into the same cache under their own key.
+QPixmap GeteiltesBild(const QString& pfad, const QWidget* fuer)
+{
+    if (!BrauchtDoppelteBilder(fuer))
+        return QPixmap(pfad);
+    const QString schluessel = QStringLiteral("Bild@2x:") + pfad;
+    QPixmap bild;
+    if (!QPixmapCache::find(schluessel, &bild)) {
+        bild = QPixmap::fromImage(LadeBild(pfad, fuer));
+        QPixmapCache::insert(schluessel, bild);
+    }
+    return bild;
+}
+
+} // namespace
+
 void WendeBilderAn(QWidget* fenster)
 {
     for (QLabel* label : fenster->findChildren<QLabel*>()) {
         const QVariant pfad = label->property(C_BILD);
         if (pfad.isValid())
-            label->setPixmap(QPixmap::fromImage(LadeBild(pfad.toString(), label)));
+            label->setPixmap(GeteiltesBild(pfad.toString(), label));
     }
 }
 

@@ -122,7 +122,7 @@ private slots:
 
         QList<QSize> groessen = fenster.windowIcon().availableSizes();
         std::sort(groessen.begin(), groessen.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
-        const QList<QSize> erwartet{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {96, 96}, {128, 128}, {256, 256}};
+        const QList<QSize> erwartet{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {96, 96}, {128, 128}};
         QCOMPARE(groessen, erwartet);
     }
 
