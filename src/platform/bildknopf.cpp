@@ -13,8 +13,8 @@ BildKnopf::BildKnopf(QWidget* parent)
 void BildKnopf::setBild(const QString& pfad)
 {
     m_bild = pfad;
-    const QPixmap bild = MitTransparenz(QImage(pfad));
+    const QPixmap bild = MitTransparenz(LadeBild(pfad, this));
     setIcon(QIcon(bild));
     if (!bild.isNull())
-        setIconSize(bild.size());
+        setIconSize(bild.deviceIndependentSize().toSize());
 }

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QImageReader>
 #include <QFont>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QWidget>
@@ -213,6 +215,60 @@ QPixmap MitTransparenz(const QImage& bild)
                 zeile[x] = qRgba(0, 0, 0, 0);
     }
     return QPixmap::fromImage(argb);
+}
+
+bool BrauchtDoppelteBilder(const QWidget* w)
+{
+    return w->devicePixelRatioF() > 1.0;
+}
+
+QString DoppelName(const QString& pfad)
+{
+    // The suffix of the file name, never a dot in a folder's name.
+    const qsizetype punkt = pfad.lastIndexOf(QLatin1Char('.'));
+    const qsizetype stelle = punkt > pfad.lastIndexOf(QLatin1Char('/')) ? punkt : pfad.size();
+    return QString(pfad).insert(stelle, QStringLiteral("@2x"));
+}
+
+QImage LadeBild(const QString& pfad, const QWidget* fuer)
+{
+    if (BrauchtDoppelteBilder(fuer)) {
+        QImage doppelt(DoppelName(pfad));
+        if (!doppelt.isNull()) {
+            doppelt.setDevicePixelRatio(2);
+            return doppelt;
+        }
+    }
+    return QImage(pfad);
+}
+
+namespace {
+
+// Windows that show the same background share one copy of it, as they did
+// when the layouts loaded it: QPixmap caches what it loads by name, and the
+// 200 % pictures go into the same cache under their own key.
+QPixmap GeteiltesBild(const QString& pfad, const QWidget* fuer)
+{
+    if (!BrauchtDoppelteBilder(fuer))
+        return QPixmap(pfad);
+    const QString schluessel = QStringLiteral("Bild@2x:") + pfad;
+    QPixmap bild;
+    if (!QPixmapCache::find(schluessel, &bild)) {
+        bild = QPixmap::fromImage(LadeBild(pfad, fuer));
+        QPixmapCache::insert(schluessel, bild);
+    }
+    return bild;
+}
+
+} // namespace
+
+void WendeBilderAn(QWidget* fenster)
+{
+    for (QLabel* label : fenster->findChildren<QLabel*>()) {
+        const QVariant pfad = label->property(C_BILD);
+        if (pfad.isValid())
+            label->setPixmap(GeteiltesBild(pfad.toString(), label));
+    }
 }
 
 bool OeffneLink(const QUrl& ziel)

@@ -70,8 +70,25 @@ int HinweisDauer();
 // off, too large or no bitmap.
 QImage LadeBitmapDatei(const QString& datei, int maxSeite);
 
-// The picture with the colour of its bottom-left pixel drawn transparent.
+// The picture with the colour of its bottom-left pixel drawn transparent; a
+// 200 % picture keeps its device pixel ratio.
 QPixmap MitTransparenz(const QImage& bild);
+
+// Screens that draw more than one device pixel per logical one take the 200 %
+// pictures, at 150 % too: Qt shrinks them more cleanly than it enlarges the
+// 100 % ones. At 100 % the 200 % pictures are not even opened.
+bool BrauchtDoppelteBilder(const QWidget* w);
+// Qt's name for the 200 % picture: "dice/3.bmp" -> "dice/3@2x.bmp".
+QString DoppelName(const QString& pfad);
+// The picture at a file or resource path. Where the widget's screen needs it,
+// its 200 % sibling, when there is one, with device pixel ratio 2 so that it
+// keeps the logical size of the 100 % picture.
+QImage LadeBild(const QString& pfad, const QWidget* fuer);
+
+// Plain labels of our layouts name their picture in the dynamic property
+// "Bild", applied here after setupUi at the size the screen needs.
+inline constexpr const char* C_BILD = "Bild";
+void WendeBilderAn(QWidget* fenster);
 
 // --- Controls ----------------------------------------------------------------
 

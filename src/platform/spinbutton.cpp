@@ -9,10 +9,10 @@ namespace {
 
 void SetzeBild(QToolButton* knopf, const QString& pfad)
 {
-    const QPixmap bild = MitTransparenz(QImage(pfad));
+    const QPixmap bild = MitTransparenz(LadeBild(pfad, knopf));
     knopf->setIcon(QIcon(bild));
     if (!bild.isNull())
-        knopf->setIconSize(bild.size());
+        knopf->setIconSize(bild.deviceIndependentSize().toSize());
 }
 
 } // namespace

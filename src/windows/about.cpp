@@ -14,6 +14,7 @@ TFrmAbout::TFrmAbout(QWidget* parent)
     LadeRessourcen();
     setupUi(this);
     WendePixelgroessenAn(this);
+    WendeBilderAn(this);
 
     Fixiere(Image1->size());
 

@@ -24,6 +24,7 @@ TFrmHighscore::TFrmHighscore(QWidget* parent)
     LadeRessourcen();
     setupUi(this);
     WendePixelgroessenAn(this);
+    WendeBilderAn(this);
 
     Fixiere(ImHintergrund->size());
     // The title is sized to its text, and the stand-in for its font runs

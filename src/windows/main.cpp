@@ -34,6 +34,22 @@ QPixmap LadeBitmap(const QString& datei)
     return MitTransparenz(LadeBitmapDatei(datei, C_MAX_BILDSEITE));
 }
 
+// The 200 % picture beside a die, checked as the 100 % one is and drawn at
+// its logical size. It is optional: when it is missing, broken or not twice
+// the size of the 100 % picture, the 100 % picture stays.
+QPixmap LadeDoppelBitmap(const QString& datei, const QPixmap& einfach)
+{
+    try {
+        QPixmap bild = LadeBitmap(DoppelName(datei));
+        if (bild.size() == einfach.size() * 2) {
+            bild.setDevicePixelRatio(2);
+            return bild;
+        }
+    } catch (const Fehler&) {
+    }
+    return einfach;
+}
+
 // The row of the slot table that a handler stands for; the shared handlers
 // of the upper block and the two Pasch entries tell their rows by the tag.
 const TEintrag* Zeile(const char* handler, int tag = 0)
@@ -57,6 +73,8 @@ TFrmMain::TFrmMain(QWidget* parent)
     LadeRessourcen();
     setupUi(this);
     WendePixelgroessenAn(this);
+    WendeBilderAn(this);
+    setWindowIcon(Programmsymbol());
 
     // Fixed frame: minimise and close, no maximise, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -86,9 +104,14 @@ void TFrmMain::FormCreate()
 
 void TFrmMain::LadeWuerfelBilder()
 {
+    const bool doppelt = BrauchtDoppelteBilder(this);
     // In order, so that the first missing picture is the one reported.
-    for (int i = 0; i < C_ANZAHL_BILDER; ++i)
-        WuerfelBilder[i] = LadeBitmap(QString::number(i) + QStringLiteral(".bmp"));
+    for (int i = 0; i < C_ANZAHL_BILDER; ++i) {
+        const QString datei = QString::number(i) + QStringLiteral(".bmp");
+        WuerfelBilder[i] = LadeBitmap(datei);
+        if (doppelt)
+            WuerfelBilder[i] = LadeDoppelBitmap(datei, WuerfelBilder[i]);
+    }
 }
 
 void TFrmMain::VerbindeMenue()

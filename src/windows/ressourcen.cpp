@@ -11,3 +11,19 @@ void LadeRessourcen()
     }();
     (void)geladen;
 }
+
+QIcon Programmsymbol()
+{
+    // Qt reads every size as soon as it is added, so the program and its main
+    // window share one set, read once. Window lists and task bars show 16 to
+    // 64 pixels, 128 at 200 %; the larger sizes are for the desktop's menus,
+    // which take them from the installed icon theme.
+    static const QIcon symbol = [] {
+        LadeRessourcen();
+        QIcon s;
+        for (int groesse : {16, 24, 32, 48, 64, 96, 128})
+            s.addFile(QStringLiteral(":/wurfolino-%1.png").arg(groesse), QSize(groesse, groesse));
+        return s;
+    }();
+    return symbol;
+}

@@ -2,4 +2,9 @@
 // registered once before the first window is built.
 #pragma once
 
+#include <QIcon>
+
 void LadeRessourcen();
+
+// The game's icon in every size the desktop shows, each drawn for its size.
+QIcon Programmsymbol();

@@ -95,7 +95,7 @@ int main(int argc, char** argv)
     // The desktop matches the window to its entry and shows the game's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Wurfolino"));
     LadeRessourcen();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/wurfolino.png")));
+    QApplication::setWindowIcon(Programmsymbol());
     if (qEnvironmentVariableIsSet("WURFOLINO_TEST_FEHLER_AUF_STDERR")) {
         SetzeFehlerFunktion([](const QString& text) {
             std::fprintf(stderr, "Fehlerbox: %s\n", text.toUtf8().constData());

@@ -1,5 +1,6 @@
 // The committed pictures must be what artgen draws today, fit the places the
-// windows give them and keep their transparent key colour off the dice.
+// windows give them at 100 % and 200 %, show the same at both and keep their
+// transparent key colour off the dice.
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -7,11 +8,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <vector>
 
 namespace {
 
 const QString kQuelle = QStringLiteral(QUELLORDNER);
+
+// Qt's name of the 200 % picture.
+QString doppelt(const QString& datei)
+{
+    const qsizetype punkt = datei.lastIndexOf('.');
+    return datei.left(punkt) + "@2x" + datei.mid(punkt);
+}
+
+const QString kWuerfel = QStringLiteral("dice/%1.bmp");
+const QString kBitmaps[] = {QStringLiteral("resources/wuerfel_knopf.bmp"), QStringLiteral("resources/pfeil_hoch.bmp"),
+                            QStringLiteral("resources/pfeil_runter.bmp")};
 
 QByteArray inhalt(const QString& pfad)
 {
@@ -42,11 +55,15 @@ private slots:
     void bitmapsGleichenDenEingecheckten_data()
     {
         QTest::addColumn<QString>("datei");
+        QStringList dateien;
         for (int i = 0; i <= 6; ++i)
-            QTest::newRow(qPrintable(QString::number(i))) << QString("dice/%1.bmp").arg(i);
-        QTest::newRow("knopf") << QString("resources/wuerfel_knopf.bmp");
-        QTest::newRow("hoch") << QString("resources/pfeil_hoch.bmp");
-        QTest::newRow("runter") << QString("resources/pfeil_runter.bmp");
+            dateien << kWuerfel.arg(i);
+        for (const QString& datei : kBitmaps)
+            dateien << datei;
+        for (const QString& datei : dateien) {
+            QTest::newRow(qPrintable(datei)) << datei;
+            QTest::newRow(qPrintable(doppelt(datei))) << doppelt(datei);
+        }
     }
 
     void bitmapsGleichenDenEingecheckten()
@@ -63,15 +80,23 @@ private slots:
     {
         QTest::addColumn<QString>("datei");
         QTest::addColumn<QSize>("groesse");
+        QList<QPair<QString, QSize>> bilder{
+            {QStringLiteral("resources/hintergrund_main.jpg"), {743, 504}},
+            {QStringLiteral("resources/hintergrund_dialog.jpg"), {483, 472}},
+            {kBitmaps[0], {19, 19}},
+            {kBitmaps[1], {9, 6}},
+            {kBitmaps[2], {9, 6}},
+        };
         for (int i = 0; i <= 6; ++i)
-            QTest::newRow(qPrintable(QString::number(i))) << QString("dice/%1.bmp").arg(i) << QSize(65, 65);
-        QTest::newRow("haupt") << QString("resources/hintergrund_main.jpg") << QSize(743, 504);
-        QTest::newRow("dialog") << QString("resources/hintergrund_dialog.jpg") << QSize(483, 472);
-        QTest::newRow("knopf") << QString("resources/wuerfel_knopf.bmp") << QSize(19, 19);
-        QTest::newRow("hoch") << QString("resources/pfeil_hoch.bmp") << QSize(9, 6);
-        QTest::newRow("runter") << QString("resources/pfeil_runter.bmp") << QSize(9, 6);
-        QTest::newRow("symbol") << QString("resources/wurfolino.png") << QSize(256, 256);
-        QTest::newRow("symbol48") << QString("resources/wurfolino-48.png") << QSize(48, 48);
+            bilder.append({kWuerfel.arg(i), {65, 65}});
+        for (const auto& [datei, groesse] : bilder) {
+            QTest::newRow(qPrintable(datei)) << datei << groesse;
+            QTest::newRow(qPrintable(doppelt(datei))) << doppelt(datei) << groesse * 2;
+        }
+        for (int n : {16, 24, 32, 48, 64, 96, 128, 256, 512}) {
+            const QString datei = QString("resources/wurfolino-%1.png").arg(n);
+            QTest::newRow(qPrintable(datei)) << datei << QSize(n, n);
+        }
     }
 
     // Both the committed picture and the fresh one must decode at the size
@@ -91,11 +116,53 @@ private slots:
         }
     }
 
+    void doppeltZeigtDasselbe_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<int>("toleranz");
+        for (int i = 0; i <= 6; ++i)
+            QTest::newRow(qPrintable(kWuerfel.arg(i))) << kWuerfel.arg(i) << 5;
+        for (const QString& datei : kBitmaps)
+            QTest::newRow(qPrintable(datei)) << datei << 10;
+        QTest::newRow("haupt") << QString("resources/hintergrund_main.jpg") << 3;
+        QTest::newRow("dialog") << QString("resources/hintergrund_dialog.jpg") << 3;
+    }
+
+    // Each 2 x 2 block of the 200 % picture, averaged, comes close to the
+    // 100 % pixel beneath it: same face, same place, same colours. The
+    // tolerance is the mean difference per channel; the smoothed rims of the
+    // dice and the hard steps of the tiny palette pictures need some.
+    void doppeltZeigtDasselbe()
+    {
+        QFETCH(QString, datei);
+        QFETCH(int, toleranz);
+        const QImage einfach = QImage(kQuelle + "/" + datei).convertToFormat(QImage::Format_RGB32);
+        const QImage zwei = QImage(kQuelle + "/" + doppelt(datei)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!einfach.isNull() && !zwei.isNull());
+        QCOMPARE(zwei.size(), einfach.size() * 2);
+        double summe = 0;
+        for (int y = 0; y < einfach.height(); ++y) {
+            for (int x = 0; x < einfach.width(); ++x) {
+                const QRgb e = einfach.pixel(x, y);
+                const QRgb z[] = {zwei.pixel(2 * x, 2 * y), zwei.pixel(2 * x + 1, 2 * y),
+                                  zwei.pixel(2 * x, 2 * y + 1), zwei.pixel(2 * x + 1, 2 * y + 1)};
+                auto mittel = [&](int (*kanal)(QRgb)) { return (kanal(z[0]) + kanal(z[1]) + kanal(z[2]) + kanal(z[3])) / 4.0; };
+                summe += std::abs(mittel(qRed) - qRed(e)) + std::abs(mittel(qGreen) - qGreen(e))
+                         + std::abs(mittel(qBlue) - qBlue(e));
+            }
+        }
+        const double abweichung = summe / (3.0 * einfach.width() * einfach.height());
+        QVERIFY2(abweichung < toleranz, qPrintable(QString("mean difference %1").arg(abweichung)));
+    }
+
     void schluesselfarbeNurAusserhalbDesWuerfels_data()
     {
-        QTest::addColumn<int>("zahl");
-        for (int i = 0; i <= 6; ++i)
-            QTest::newRow(qPrintable(QString::number(i))) << i;
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<int>("rand");
+        for (int i = 0; i <= 6; ++i) {
+            QTest::newRow(qPrintable(kWuerfel.arg(i))) << kWuerfel.arg(i) << 8;
+            QTest::newRow(qPrintable(doppelt(kWuerfel.arg(i)))) << doppelt(kWuerfel.arg(i)) << 16;
+        }
     }
 
     // The game leaves the colour of the bottom-left pixel transparent; inside
@@ -103,16 +170,17 @@ private slots:
     // a magenta fringe.
     void schluesselfarbeNurAusserhalbDesWuerfels()
     {
-        QFETCH(int, zahl);
-        const QImage bild(kQuelle + QString("/dice/%1.bmp").arg(zahl));
+        QFETCH(QString, datei);
+        QFETCH(int, rand);
+        const QImage bild(kQuelle + "/" + datei);
         QVERIFY(!bild.isNull());
         const int b = bild.width();
         const int h = bild.height();
         const QRgb schluessel = bild.pixel(0, h - 1);
 
         // The face without its rounded rim holds no key colour at all.
-        for (int y = 8; y < h - 8; ++y)
-            for (int x = 8; x < b - 8; ++x)
+        for (int y = rand; y < h - rand; ++y)
+            for (int x = rand; x < b - rand; ++x)
                 QVERIFY2(bild.pixel(x, y) != schluessel, qPrintable(QString("face pixel %1,%2").arg(x).arg(y)));
 
         // Every key pixel is reached from the border: none lies inside the die.
@@ -147,9 +215,17 @@ private slots:
         }
     }
 
+    void knopfHatHoechstensSechzehnFarben_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("100 %") << kBitmaps[0];
+        QTest::newRow("200 %") << doppelt(kBitmaps[0]);
+    }
+
     void knopfHatHoechstensSechzehnFarben()
     {
-        const QString pfad = kQuelle + "/resources/wuerfel_knopf.bmp";
+        QFETCH(QString, datei);
+        const QString pfad = kQuelle + "/" + datei;
         const QByteArray roh = inhalt(pfad);
         QVERIFY(roh.size() > 30);
         const int bitsProPixel = quint8(roh[28]) | (quint8(roh[29]) << 8);
@@ -162,15 +238,17 @@ private slots:
             for (int x = 0; x < bild.width(); ++x)
                 farben.insert(bild.pixel(x, y));
         QVERIFY(farben.size() <= 16);
-        QVERIFY(bild.pixel(9, 9) != bild.pixel(0, bild.height() - 1));
+        QVERIFY(bild.pixel(bild.width() / 2, bild.height() / 2) != bild.pixel(0, bild.height() - 1));
     }
 
     void pfeileZeigenInIhreRichtung_data()
     {
         QTest::addColumn<QString>("datei");
         QTest::addColumn<bool>("hoch");
-        QTest::newRow("hoch") << QString("resources/pfeil_hoch.bmp") << true;
-        QTest::newRow("runter") << QString("resources/pfeil_runter.bmp") << false;
+        for (const QString& datei : {kBitmaps[1], doppelt(kBitmaps[1])})
+            QTest::newRow(qPrintable(datei)) << datei << true;
+        for (const QString& datei : {kBitmaps[2], doppelt(kBitmaps[2])})
+            QTest::newRow(qPrintable(datei)) << datei << false;
     }
 
     // The black triangle widens towards its base; the key colour is what

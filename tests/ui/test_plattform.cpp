@@ -148,6 +148,30 @@ private slots:
         QCOMPARE(ergebnis.pixelColor(1, 0), QColor(0, 0, 255));
         QCOMPARE(ergebnis.pixelColor(2, 1), QColor(0, 0, 255));
         QVERIFY(MitTransparenz(QImage()).isNull());
+
+        // A 200 % picture stays at its logical size.
+        bild.setDevicePixelRatio(2);
+        const QPixmap doppelt = MitTransparenz(bild);
+        QCOMPARE(doppelt.devicePixelRatio(), 2.0);
+        QCOMPARE(doppelt.deviceIndependentSize(), QSizeF(1.5, 1));
+        QCOMPARE(qAlpha(doppelt.toImage().pixel(0, 1)), 0);
+    }
+
+    void doppelName_data()
+    {
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<QString>("doppelt");
+        QTest::newRow("file") << "3.bmp" << "3@2x.bmp";
+        QTest::newRow("resource") << ":/hintergrund_main.jpg" << ":/hintergrund_main@2x.jpg";
+        QTest::newRow("dot in a folder") << "/spiel.d/6.bmp" << "/spiel.d/6@2x.bmp";
+        QTest::newRow("no suffix") << "/spiel.d/bild" << "/spiel.d/bild@2x";
+    }
+
+    void doppelName()
+    {
+        QFETCH(QString, pfad);
+        QFETCH(QString, doppelt);
+        QCOMPARE(DoppelName(pfad), doppelt);
     }
 
     // The header check before decoding, on a real 65 x 65 die changed in one place.

@@ -146,11 +146,14 @@ inline double schichten(double x, double y, std::uint32_t saat, int oktaven)
     return summe / gewicht;
 }
 
-QImage wuerfelBild(int augen);
-QImage wuerfelKnopf();
-QImage pfeil(bool hoch);
-QImage hintergrundHaupt();
-QImage hintergrundDialog();
+// Every picture of the windows is drawn at a scale of 1 (100 %) or 2 (200 %).
+QImage wuerfelBild(int augen, int skala);
+QImage wuerfelKnopf(int skala);
+QImage pfeil(bool hoch, int skala);
+QImage hintergrundHaupt(int skala);
+QImage hintergrundDialog(int skala);
+// The sizes of the icon's hicolor folders and their 200 % doubles (96, 512).
+inline constexpr int kSymbolGroessen[] = {16, 24, 32, 48, 64, 96, 128, 256, 512};
 QImage programmSymbol(int groesse);
 
 } // namespace artgen

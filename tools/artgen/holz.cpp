@@ -74,15 +74,17 @@ double abstandFeld(double x, double y, const Feld& p)
     return std::sqrt(ax * ax + ay * ay) + std::min(std::max(qx, qy), 0.0) - p.radius;
 }
 
+// Sizes, knots and panels are given in 100 % pixels; at 200 % each pixel
+// takes its colour from a point half as far apart.
 QImage zeichne(int breite, int hoehe, const std::vector<Ast>& aeste,
-               const std::vector<Feld>& felder, std::uint32_t saat)
+               const std::vector<Feld>& felder, std::uint32_t saat, int skala)
 {
     const Farbe creme{250, 240, 218};
-    QImage bild(breite, hoehe, QImage::Format_RGB32);
-    for (int py = 0; py < hoehe; ++py) {
-        for (int px = 0; px < breite; ++px) {
-            const double x = px + 0.5;
-            const double y = py + 0.5;
+    QImage bild(breite * skala, hoehe * skala, QImage::Format_RGB32);
+    for (int py = 0; py < bild.height(); ++py) {
+        for (int px = 0; px < bild.width(); ++px) {
+            const double x = (px + 0.5) / skala;
+            const double y = (py + 0.5) / skala;
             Farbe f = holz(x, y, aeste, saat);
 
             for (const auto& p : felder) {
@@ -115,7 +117,7 @@ QImage zeichne(int breite, int hoehe, const std::vector<Ast>& aeste,
 
 } // namespace
 
-QImage hintergrundHaupt()
+QImage hintergrundHaupt(int skala)
 {
     // Knots sit where no text stands: between the card's columns, right of
     // the right column and at the left edge.
@@ -130,10 +132,10 @@ QImage hintergrundHaupt()
         {300, 14, 730, 60, 8, false},   // player label
         {4, 478, 738, 501, 6, false},   // player names
     };
-    return zeichne(743, 504, aeste, felder, 20040223u);
+    return zeichne(743, 504, aeste, felder, 20040223u, skala);
 }
 
-QImage hintergrundDialog()
+QImage hintergrundDialog(int skala)
 {
     const std::vector<Ast> aeste{
         {14, 300, 9, 5},
@@ -142,7 +144,7 @@ QImage hintergrundDialog()
     const std::vector<Feld> felder{
         {30, 20, 452, 402, 4, true},
     };
-    return zeichne(483, 472, aeste, felder, 1975u);
+    return zeichne(483, 472, aeste, felder, 1975u, skala);
 }
 
 } // namespace artgen

@@ -1,5 +1,6 @@
 // artgen writes every picture the game ships: the seven dice, the window
-// backgrounds, the roll button's die, the spin button's arrows and the icon.
+// backgrounds, the roll button's die and the spin button's arrows, each at
+// 100 % and 200 %, and the icon in the sizes a desktop uses.
 // Usage: artgen <repo-root> [preview-folder]
 // Run it by hand after changing a picture and commit what it wrote; the
 // build never runs it. With a preview folder it also writes enlarged PNG
@@ -134,39 +135,48 @@ int main(int argc, char** argv)
     }
 
     bool gut = true;
-    QImage wuerfel[7];
-    for (int i = 0; i <= 6; ++i) {
-        wuerfel[i] = artgen::wuerfelBild(i);
-        gut &= speichere(wuerfel[i], wurzel.filePath(QString("dice/%1.bmp").arg(i)), "BMP");
+    // Each picture at 100 % and, under Qt's "@2x" name, at 200 %.
+    for (int skala : {1, 2}) {
+        const QString zusatz = skala == 1 ? QString() : QStringLiteral("@2x");
+        auto pfad = [&](const char* name, const char* endung) {
+            return wurzel.filePath(QString::fromLatin1(name) + zusatz + QString::fromLatin1(endung));
+        };
+        for (int i = 0; i <= 6; ++i)
+            gut &= speichere(artgen::wuerfelBild(i, skala),
+                             wurzel.filePath(QString("dice/%1%2.bmp").arg(i).arg(zusatz)), "BMP");
+        gut &= speichere(artgen::hintergrundHaupt(skala), pfad("resources/hintergrund_main", ".jpg"), "JPG", 90);
+        gut &= speichere(artgen::hintergrundDialog(skala), pfad("resources/hintergrund_dialog", ".jpg"), "JPG", 90);
+        gut &= speichere(artgen::wuerfelKnopf(skala), pfad("resources/wuerfel_knopf", ".bmp"), "BMP");
+        gut &= speichere(artgen::pfeil(true, skala), pfad("resources/pfeil_hoch", ".bmp"), "BMP");
+        gut &= speichere(artgen::pfeil(false, skala), pfad("resources/pfeil_runter", ".bmp"), "BMP");
     }
-    const QImage haupt = artgen::hintergrundHaupt();
-    const QImage dialog = artgen::hintergrundDialog();
-    const QImage knopf = artgen::wuerfelKnopf();
-    const QImage hoch = artgen::pfeil(true);
-    const QImage runter = artgen::pfeil(false);
-    const QImage symbol = artgen::programmSymbol(256);
-    const QImage symbolKlein = artgen::programmSymbol(48);
-    gut &= speichere(haupt, wurzel.filePath("resources/hintergrund_main.jpg"), "JPG", 90);
-    gut &= speichere(dialog, wurzel.filePath("resources/hintergrund_dialog.jpg"), "JPG", 90);
-    gut &= speichere(knopf, wurzel.filePath("resources/wuerfel_knopf.bmp"), "BMP");
-    gut &= speichere(hoch, wurzel.filePath("resources/pfeil_hoch.bmp"), "BMP");
-    gut &= speichere(runter, wurzel.filePath("resources/pfeil_runter.bmp"), "BMP");
-    gut &= speichere(symbol, wurzel.filePath("resources/wurfolino.png"), "PNG");
-    gut &= speichere(symbolKlein, wurzel.filePath("resources/wurfolino-48.png"), "PNG");
+    // The icon in every size a desktop asks for, each drawn at its size.
+    for (int groesse : artgen::kSymbolGroessen)
+        gut &= speichere(artgen::programmSymbol(groesse),
+                         wurzel.filePath(QString("resources/wurfolino-%1.png").arg(groesse)), "PNG");
 
     if (argc == 3) {
         const QDir vorschau(QString::fromLocal8Bit(argv[2]));
         vorschau.mkpath(".");
+        const QImage haupt = artgen::hintergrundHaupt(1);
+        const QImage knopf = artgen::wuerfelKnopf(1);
         for (int i = 0; i <= 6; ++i)
-            gut &= speichere(gross(wuerfel[i], 4), vorschau.filePath(QString("wuerfel%1.png").arg(i)), "PNG");
+            gut &= speichere(gross(artgen::wuerfelBild(i, 1), 4), vorschau.filePath(QString("wuerfel%1.png").arg(i)), "PNG");
+        gut &= speichere(gross(artgen::wuerfelBild(5, 2), 2), vorschau.filePath("wuerfel5@2x.png"), "PNG");
         gut &= speichere(haupt, vorschau.filePath("haupt.png"), "PNG");
-        gut &= speichere(dialog, vorschau.filePath("dialog.png"), "PNG");
+        gut &= speichere(artgen::hintergrundDialog(1), vorschau.filePath("dialog.png"), "PNG");
         gut &= speichere(gross(haupt.copy(640, 320, 100, 100), 4), vorschau.filePath("ast.png"), "PNG");
         gut &= speichere(gross(knopf, 8), vorschau.filePath("knopf.png"), "PNG");
-        gut &= speichere(gross(symbolKlein, 4), vorschau.filePath("symbol48.png"), "PNG");
-        gut &= speichere(gross(hoch, 12), vorschau.filePath("pfeil_hoch.png"), "PNG");
-        gut &= speichere(gross(runter, 12), vorschau.filePath("pfeil_runter.png"), "PNG");
-        gut &= speichere(probeHaupt(haupt, wuerfel[5], knopf), vorschau.filePath("probe_haupt.png"), "PNG");
+        gut &= speichere(gross(artgen::wuerfelKnopf(2), 4), vorschau.filePath("knopf@2x.png"), "PNG");
+        for (int groesse : {16, 24, 32, 48})
+            gut &= speichere(gross(artgen::programmSymbol(groesse), 4),
+                             vorschau.filePath(QString("symbol%1.png").arg(groesse)), "PNG");
+        for (int skala : {1, 2}) {
+            const QString zusatz = skala == 1 ? QString() : QStringLiteral("@2x");
+            gut &= speichere(gross(artgen::pfeil(true, skala), 12 / skala), vorschau.filePath("pfeil_hoch" + zusatz + ".png"), "PNG");
+            gut &= speichere(gross(artgen::pfeil(false, skala), 12 / skala), vorschau.filePath("pfeil_runter" + zusatz + ".png"), "PNG");
+        }
+        gut &= speichere(probeHaupt(haupt, artgen::wuerfelBild(5, 1), knopf), vorschau.filePath("probe_haupt.png"), "PNG");
     }
     return gut ? 0 : 1;
 }

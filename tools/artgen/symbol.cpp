@@ -1,4 +1,5 @@
-// The application icon: a red die rolling in front of an ivory one.
+// The application icon: a red die rolling in front of an ivory one; in the
+// smallest sizes the red die alone.
 #include "bild.h"
 
 #include <QLinearGradient>
@@ -81,8 +82,16 @@ QImage programmSymbol(int groesse)
     p.drawEllipse(QPointF(134, 222), 110, 110);
     p.restore();
 
-    maleWuerfel(p, QPointF(90, 96), 118, -14, 6, QColor(250, 244, 226), QColor(40, 36, 48));
-    maleWuerfel(p, QPointF(160, 156), 122, 11, 5, QColor(214, 38, 44), QColor(255, 252, 244));
+    const QColor rot(214, 38, 44);
+    const QColor weiss(255, 252, 244);
+    if (groesse < 32) {
+        // Two small dice would blur into one blot: the red die stands alone,
+        // upright, so that its edges and pips stay apart.
+        maleWuerfel(p, QPointF(124, 120), 212, 0, 5, rot, weiss);
+    } else {
+        maleWuerfel(p, QPointF(90, 96), 118, -14, 6, QColor(250, 244, 226), QColor(40, 36, 48));
+        maleWuerfel(p, QPointF(160, 156), 122, 11, 5, rot, weiss);
+    }
     p.end();
     return bild.convertToFormat(QImage::Format_ARGB32);
 }

@@ -119,18 +119,23 @@ bool wuerfelPunkt(double x, double y, int zahl, Farbe& farbe)
 
 } // namespace
 
-QImage wuerfelBild(int zahl)
+QImage wuerfelBild(int zahl, int skala)
 {
-    QImage bild(kWuerfelGroesse, kWuerfelGroesse, QImage::Format_RGB32);
+    // The die is described in 100 % pixels; at 200 % every sample point is
+    // taken at half the distance, so edges and pips stay sharp.
+    const int groesse = kWuerfelGroesse * skala;
+    QImage bild(groesse, groesse, QImage::Format_RGB32);
     const double schritt = 1.0 / kUnterteilung;
-    for (int py = 0; py < kWuerfelGroesse; ++py) {
-        for (int px = 0; px < kWuerfelGroesse; ++px) {
+    for (int py = 0; py < groesse; ++py) {
+        for (int px = 0; px < groesse; ++px) {
             Farbe summe{0, 0, 0};
             int treffer = 0;
             for (int sy = 0; sy < kUnterteilung; ++sy) {
                 for (int sx = 0; sx < kUnterteilung; ++sx) {
+                    const double x = (px + (sx + 0.5) * schritt) / skala;
+                    const double y = (py + (sy + 0.5) * schritt) / skala;
                     Farbe f;
-                    if (wuerfelPunkt(px + (sx + 0.5) * schritt, py + (sy + 0.5) * schritt, zahl, f)) {
+                    if (wuerfelPunkt(x, y, zahl, f)) {
                         summe = {summe.r + f.r, summe.g + f.g, summe.b + f.b};
                         ++treffer;
                     } else {
@@ -145,7 +150,7 @@ QImage wuerfelBild(int zahl)
     return bild;
 }
 
-QImage wuerfelKnopf()
+QImage wuerfelKnopf(int skala)
 {
     // Sixteen colours at most: the key, greys for the outline and the
     // smoothed edge against the button face, the ivory face and dark pips.
@@ -154,7 +159,7 @@ QImage wuerfelKnopf()
         qRgb(150, 144, 136),  qRgb(190, 184, 172),  qRgb(222, 216, 204),  qRgb(240, 236, 226),
         qRgb(255, 255, 255),  qRgb(252, 248, 236),  qRgb(200, 194, 180),
     };
-    constexpr int groesse = 19;
+    const int groesse = 19 * skala;
     constexpr double mitte = 9.5;
     constexpr double halb = 8.5;
     constexpr int n = 8;
@@ -174,8 +179,8 @@ QImage wuerfelKnopf()
             int treffer = 0;
             for (int sy = 0; sy < n; ++sy) {
                 for (int sx = 0; sx < n; ++sx) {
-                    const double x = px + (sx + 0.5) / n;
-                    const double y = py + (sy + 0.5) / n;
+                    const double x = (px + (sx + 0.5) / n) / skala;
+                    const double y = (py + (sy + 0.5) / n) / skala;
                     double nx = 0;
                     double ny = 0;
                     const double d = abstandRundRechteck(x, y, mitte, mitte, halb, 3.5, &nx, &ny);
@@ -219,19 +224,25 @@ QImage wuerfelKnopf()
     return bild;
 }
 
-QImage pfeil(bool hoch)
+QImage pfeil(bool hoch, int skala)
 {
-    // A triangle four rows high, 1, 3, 5 and 7 pixels wide, with one free row
-    // above and below so that the bottom-left pixel keeps the key colour.
-    QImage bild(9, 6, QImage::Format_Indexed8);
+    // A triangle four rows high, 1, 3, 5 and 7 pixels wide at 100 %, with one
+    // free row above and below so that the bottom-left pixel keeps the key
+    // colour. A pixel is black when its centre lies inside the triangle, whose
+    // half width equals the depth below its tip.
+    QImage bild(9 * skala, 6 * skala, QImage::Format_Indexed8);
     bild.setColorCount(2);
     bild.setColor(0, kSchluessel);
     bild.setColor(1, qRgb(0, 0, 0));
     bild.fill(0);
-    for (int reihe = 0; reihe < 4; ++reihe) {
-        const int y = hoch ? 1 + reihe : 4 - reihe;
-        for (int x = 4 - reihe; x <= 4 + reihe; ++x)
-            bild.setPixel(x, y, 1);
+    for (int py = 0; py < bild.height(); ++py) {
+        const double y = (py + 0.5) / skala;
+        const double tiefe = hoch ? y - 1.0 : 5.0 - y;
+        if (tiefe < 0 || tiefe > 4.0)
+            continue;
+        for (int px = 0; px < bild.width(); ++px)
+            if (std::abs((px + 0.5) / skala - 4.5) <= tiefe)
+                bild.setPixel(px, py, 1);
     }
     return bild;
 }
