@@ -1,7 +1,7 @@
 #include "datei.h"
 #include "meldung.h"
+#include "pruefung.h"
 
-#include <cassert>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -151,7 +151,7 @@ bool ErsetzeDatei(const std::uint8_t* bytes, const struct stat* alt)
 
 void LoadHighscore(THighscore* hs)
 {
-    assert(hs != NULL);
+    PRUEFE(hs != NULL);
     std::memset(hs, 0, sizeof(THighscore));
 
     // Read and write, as saving will: a file that cannot be written is reported here already.
@@ -180,7 +180,7 @@ void LoadHighscore(THighscore* hs)
 
 void SaveHighscore(THighscore* hs)
 {
-    assert(hs != NULL);
+    PRUEFE(hs != NULL);
     const char* warnung = "SaveHighscore() - Fehler beim Öffnen der Highscore-Datei: '";
 
     // Replacing by rename would also replace a write-protected file, so the
