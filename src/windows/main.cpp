@@ -62,10 +62,15 @@ QString OhneDoppelpunkt(QString text)
     return text;
 }
 
+// The caption of an entry's row, as the card shows it beside the entry. Read
+// from the card rather than converted from the table: the start-up need not
+// load a code page converter.
 QString EintragsBeschriftung(const KlickLabel* label)
 {
     const TEintrag* eintrag = EintragZuLabel(label->objectName().toStdString());
-    return eintrag ? OhneDoppelpunkt(AusAnsi(eintrag->Beschriftung)) : QString();
+    const auto* beschriftung =
+        eintrag ? FindeControl<QLabel>(label->window(), QString::fromLatin1(eintrag->BeschriftungsLabel)) : nullptr;
+    return beschriftung ? OhneDoppelpunkt(beschriftung->text()) : QString();
 }
 
 } // namespace
