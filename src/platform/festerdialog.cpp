@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShowEvent>
 
 FesterDialog::FesterDialog(QWidget* parent)
     : QDialog(parent)
@@ -22,6 +23,15 @@ void FesterDialog::keyPressEvent(QKeyEvent* ereignis)
         return;
     }
     QDialog::keyPressEvent(ereignis);
+}
+
+void FesterDialog::showEvent(QShowEvent* ereignis)
+{
+    // Spontaneous show events come from the desktop (restoring the window),
+    // not from a new showing.
+    if (!ereignis->spontaneous())
+        ZentriereAufBildschirm(this);
+    QDialog::showEvent(ereignis);
 }
 
 void ZentriereAufBildschirm(QWidget* fenster)

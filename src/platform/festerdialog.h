@@ -16,6 +16,8 @@ protected:
     // Fixes the dialog at its client size and centres it; call once the layout is built.
     void Fixiere(const QSize& groesse);
     void keyPressEvent(QKeyEvent* ereignis) override;
+    // Every showing, not only the first, puts the dialog in the middle.
+    void showEvent(QShowEvent* ereignis) override;
 };
 
 // Puts a window in the middle of the screen's free area.

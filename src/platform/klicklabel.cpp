@@ -2,14 +2,84 @@
 
 #include "plattform.h"
 
+#include <QAccessibleWidget>
 #include <QDynamicPropertyChangeEvent>
 #include <QHelpEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QToolTip>
+
+namespace {
+
+// Qt's own label interface is private to Qt; this one says the same of a
+// KlickLabel and adds the press action.
+class KlickLabelZugang : public QAccessibleWidget {
+public:
+    explicit KlickLabelZugang(KlickLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QAccessible::Role role() const override { return Label()->Link() ? QAccessible::Link : QAccessible::StaticText; }
+
+    QString text(QAccessible::Text art) const override
+    {
+        // As every label: named by the text it shows.
+        if (art == QAccessible::Name && Label()->accessibleName().isEmpty())
+            return Label()->text();
+        return QAccessibleWidget::text(art);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.linked = Label()->Link();
+        return zustand;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList namen = QAccessibleWidget::actionNames();
+        if (Label()->NimmtKlicks())
+            namen.prepend(pressAction());
+        return namen;
+    }
+
+    void doAction(const QString& aktion) override
+    {
+        if (aktion != pressAction()) {
+            QAccessibleWidget::doAction(aktion);
+            return;
+        }
+        // Queued like a click from the desktop: the reader's call returns
+        // before any dialog that the click opens, and the label checks again
+        // then whether it takes the click.
+        if (Label()->NimmtKlicks())
+            QMetaObject::invokeMethod(Label(), &KlickLabel::Klicke, Qt::QueuedConnection);
+    }
+
+private:
+    KlickLabel* Label() const { return static_cast<KlickLabel*>(widget()); }
+};
+
+QAccessibleInterface* KlickLabelFabrik(const QString& klasse, QObject* objekt)
+{
+    auto* label = qobject_cast<KlickLabel*>(objekt);
+    if (label && klasse == QLatin1String(KlickLabel::staticMetaObject.className()))
+        return new KlickLabelZugang(label);
+    return nullptr;
+}
+
+} // namespace
 
 KlickLabel::KlickLabel(QWidget* parent)
     : QLabel(parent)
 {
+    static const bool fabrik = [] {
+        QAccessible::installFactory(KlickLabelFabrik);
+        return true;
+    }();
+    (void)fabrik;
     setTextFormat(Qt::PlainText);
 }
 
@@ -51,6 +121,17 @@ void KlickLabel::setText(const QString& text)
     QLabel::setText(text);
     if (m_autoSize)
         adjustSize();
+}
+
+void KlickLabel::Klicke()
+{
+    if (isEnabled())
+        emit clicked(this);
+}
+
+bool KlickLabel::NimmtKlicks() const
+{
+    return isEnabled() && isSignalConnected(QMetaMethod::fromSignal(&KlickLabel::clicked));
 }
 
 bool KlickLabel::event(QEvent* ereignis)
@@ -97,7 +178,7 @@ void KlickLabel::mouseReleaseEvent(QMouseEvent* ereignis)
     m_gedrueckt = false;
     QLabel::mouseReleaseEvent(ereignis);
     if (klick)
-        emit clicked(this);
+        Klicke();
 }
 
 void KlickLabel::enterEvent(QEnterEvent* ereignis)

@@ -1,6 +1,8 @@
 // A label that takes clicks and follows the mouse: the score card's entries,
 // the player strip and the links of the About dialog. Its text is always
-// plain, so a player's name shows exactly as typed.
+// plain, so a player's name shows exactly as typed. Screen readers see it as
+// a label (or a link) named by its text, with a press action that clicks it
+// whenever a click would do something.
 #pragma once
 
 #include <QColor>
@@ -16,6 +18,8 @@ class KlickLabel : public QLabel {
     Q_PROPERTY(QColor Hintergrund READ Hintergrund WRITE setHintergrund)
     // Sized to its text: the label grows and shrinks with every new caption.
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
+    // Tells screen readers that the label is a link.
+    Q_PROPERTY(bool Link READ Link WRITE setLink)
 
 public:
     explicit KlickLabel(QWidget* parent = nullptr);
@@ -32,8 +36,16 @@ public:
     bool AutoSize() const { return m_autoSize; }
     void setAutoSize(bool an);
 
+    bool Link() const { return m_link; }
+    void setLink(bool an) { m_link = an; }
+
     // Replaces QLabel::setText so that the size follows the caption.
     void setText(const QString& text);
+
+    // What a click of the left button does: nothing while disabled.
+    void Klicke();
+    // Whether a click does anything at all: enabled, with a handler.
+    bool NimmtKlicks() const;
 
 signals:
     void clicked(KlickLabel* sender);
@@ -51,5 +63,6 @@ private:
     int m_tag = 0;
     QColor m_hintergrund;
     bool m_autoSize = false;
+    bool m_link = false;
     bool m_gedrueckt = false;
 };

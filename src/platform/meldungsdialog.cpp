@@ -1,6 +1,7 @@
 #include "meldungsdialog.h"
 
 #include "plattform.h"
+#include "pruefung.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -57,4 +58,14 @@ Antwort QtMeldung(const std::string& text, MeldungsArt art, Knoepfe knoepfe)
 void InstalliereMeldungsDialog()
 {
     SetzeMeldungsFunktion(QtMeldung);
+}
+
+void InstallierePruefungsAnzeige()
+{
+    SetzePruefungsFunktion([](const std::string& ausdruck, const std::string& quelle, int zeile) {
+        ZeigeFehler(QStringLiteral("Eine Prüfung der Spielregeln ist fehlgeschlagen:\n%1\n(%2, Zeile %3)\n\n"
+                                   "Das Programm wird beendet.")
+                        .arg(AusAnsi(ausdruck), AusAnsi(quelle))
+                        .arg(zeile));
+    });
 }

@@ -2,10 +2,10 @@
 
 #include "Type.h"
 #include "meldung.h"
+#include "pruefung.h"
 #include "zufall.h"
 
 #include <array>
-#include <cassert>
 #include <cstdio>
 #include <string>
 
@@ -35,30 +35,30 @@ int ZieheKarte()
 
 int AnzahlVerschiedene(const std::int32_t* w)
 {
-    assert(w != NULL);
+    PRUEFE(w != NULL);
     int res = 0;
     for (std::int32_t anzahl : ZaehleAugen(w))
         if (anzahl > 0)
             ++res;
-    assert((res>=1) && (res<=6) && (res<=C_ANZAHL_WUERFEL));
+    PRUEFE((res>=1) && (res<=6) && (res<=C_ANZAHL_WUERFEL));
     return res;
 }
 
 int MaxGleiche(const std::int32_t* w)
 {
-    assert(w != NULL);
+    PRUEFE(w != NULL);
     int res = 0;
     for (std::int32_t anzahl : ZaehleAugen(w))
         if (anzahl > res)
             res = anzahl;
-    assert((res>=1) && (res<=C_ANZAHL_WUERFEL));
+    PRUEFE((res>=1) && (res<=C_ANZAHL_WUERFEL));
     return res;
 }
 
 bool EnthaeltZahl(const std::int32_t* w, int zahl)
 {
-    assert(w != NULL);
-    assert((zahl>=1) && (zahl<=6));
+    PRUEFE(w != NULL);
+    PRUEFE((zahl>=1) && (zahl<=6));
     for (int i = 0; i < C_ANZAHL_WUERFEL; ++i)
         if (w[i] == zahl)
             return true;
@@ -67,8 +67,8 @@ bool EnthaeltZahl(const std::int32_t* w, int zahl)
 
 int SummeDerZahl(const std::int32_t* w, int num)
 {
-    assert(w != NULL);
-    assert((num>=0) && (num<=6));
+    PRUEFE(w != NULL);
+    PRUEFE((num>=0) && (num<=6));
     int summe = 0;
     for (int i = 0; i < C_ANZAHL_WUERFEL; ++i)
         if (w[i] == num)
@@ -78,7 +78,7 @@ int SummeDerZahl(const std::int32_t* w, int num)
 
 int SummeAlle(const std::int32_t* w)
 {
-    assert(w != NULL);
+    PRUEFE(w != NULL);
     int summe = 0;
     for (int i = 0; i < C_ANZAHL_WUERFEL; ++i)
         summe += w[i];
@@ -95,14 +95,14 @@ int Quersumme(const char* text)
 
 int BerechnePasch(const std::int32_t* w, int num)
 {
-    assert(w != NULL);
-    assert((num==3) || (num==4));
+    PRUEFE(w != NULL);
+    PRUEFE((num==3) || (num==4));
     return MaxGleiche(w) >= num ? SummeAlle(w) : 0;
 }
 
 int BerechneFullHouse(const std::int32_t* w)
 {
-    assert(w != NULL);
+    PRUEFE(w != NULL);
     // At most two faces means three and two, four and one, or five equal;
     // only four and one is not a full house.
     if (AnzahlVerschiedene(w) > 2)
@@ -112,7 +112,7 @@ int BerechneFullHouse(const std::int32_t* w)
 
 int BerechneKleineStrasse(const std::int32_t* w)
 {
-    assert(w != NULL);
+    PRUEFE(w != NULL);
     const bool mitte = EnthaeltZahl(w, 3) && EnthaeltZahl(w, 4);
     const bool rand = (EnthaeltZahl(w, 1) && EnthaeltZahl(w, 2))
                       || (EnthaeltZahl(w, 2) && EnthaeltZahl(w, 5))
@@ -122,7 +122,7 @@ int BerechneKleineStrasse(const std::int32_t* w)
 
 int BerechneGrosseStrasse(const std::int32_t* w)
 {
-    assert(w != NULL);
+    PRUEFE(w != NULL);
     const bool mitte = EnthaeltZahl(w, 2) && EnthaeltZahl(w, 3)
                        && EnthaeltZahl(w, 4) && EnthaeltZahl(w, 5);
     const bool rand = EnthaeltZahl(w, 1) || EnthaeltZahl(w, 6);
@@ -131,25 +131,25 @@ int BerechneGrosseStrasse(const std::int32_t* w)
 
 int BerechnePentolo(const std::int32_t* w)
 {
-    assert(w != NULL);
+    PRUEFE(w != NULL);
     return AnzahlVerschiedene(w) == 1 ? 50 : 0;
 }
 
 int BerechneAbgezogen(const std::int32_t* w)
 {
-    assert(w != NULL);
+    PRUEFE(w != NULL);
     return -SummeAlle(w);
 }
 
 int BerechneZufallszahl(const std::int32_t* w)
 {
-    assert(w != NULL);
+    PRUEFE(w != NULL);
     return ZiehZufall() % 40 + 11;
 }
 
 int BerechneQuersumme(const std::int32_t* w)
 {
-    assert(w != NULL);
+    PRUEFE(w != NULL);
     int wert = SummeAlle(w);
     while (wert > 9) {
         char puffer[20];
@@ -161,13 +161,13 @@ int BerechneQuersumme(const std::int32_t* w)
 
 int BerechneGeradeZahlen(const std::int32_t* w)
 {
-    assert(w != NULL);
+    PRUEFE(w != NULL);
     return SummeDerZahl(w, 2) + SummeDerZahl(w, 4) + SummeDerZahl(w, 6);
 }
 
 int BerechneUngeradeZahlen(const std::int32_t* w)
 {
-    assert(w != NULL);
+    PRUEFE(w != NULL);
     return SummeDerZahl(w, 1) + SummeDerZahl(w, 3) + SummeDerZahl(w, 5);
 }
 

@@ -1,7 +1,7 @@
 #include "datei.h"
 #include "meldung.h"
+#include "pruefung.h"
 
-#include <cassert>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -300,7 +300,7 @@ const char* const C_SPEICHERN_WARNUNG = "SaveHighscore() - Fehler beim Öffnen d
 
 void LoadHighscore(THighscore* hs)
 {
-    assert(hs != NULL);
+    PRUEFE(hs != NULL);
     switch (LiesListe(*hs)) {
     case Lesen::Gelesen:
         break;
@@ -315,7 +315,7 @@ void LoadHighscore(THighscore* hs)
 
 void SaveHighscore(THighscore* hs)
 {
-    assert(hs != NULL);
+    PRUEFE(hs != NULL);
     bool ok = false;
     {
         const OrdnerSperre sperre;
@@ -328,7 +328,7 @@ void SaveHighscore(THighscore* hs)
 
 void SpeichereErgebnisse(THighscore* hs, const THighscoreErgebnis* ergebnisse, int anzahl)
 {
-    assert(hs != NULL);
+    PRUEFE(hs != NULL);
     bool ok = false;
     {
         const OrdnerSperre sperre;

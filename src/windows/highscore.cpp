@@ -53,13 +53,21 @@ void TFrmHighscore::ZeigeHighscore()
 
     std::string namen;
     std::string punkte;
+    QStringList zeilen;
     for (int r = 1; r <= C_HIGHSCORE_PLAETZE; ++r) {
-        namen += FormatRang(r) + ". " + FormatName(hs.Namen[r - 1]) + "..\n";
-        punkte += std::to_string(hs.Punktzahlen[r - 1]) + "\n";
+        const std::string name = FormatName(hs.Namen[r - 1]);
+        const std::string score = std::to_string(hs.Punktzahlen[r - 1]);
+        namen += FormatRang(r) + ". " + name + "..\n";
+        punkte += score + "\n";
+        // A screen reader reads rank, name and score as one line, without the dots.
+        const std::size_t laenge = strnlen(hs.Namen[r - 1], C_HIGHSCORE_NAMENSFELD - 1);
+        const std::string gelesen = laenge > 0 ? name.substr(0, laenge) + " " : std::string();
+        zeilen << AusAnsi(std::to_string(r) + ". " + gelesen + score);
     }
     // The labels show plain text: a name is shown as typed, never as markup.
     LaHighscore->setText(AusAnsi(namen));
     LaPunkte->setText(AusAnsi(punkte));
+    LiHighscore->setZeilen(zeilen);
 }
 
 std::string TFrmHighscore::FormatRang(std::int32_t rang)

@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <utility>
 #include <thread>
 
 TFrmMain* FrmMain = nullptr;
@@ -65,6 +66,25 @@ QString Versuche(std::int32_t uebrig)
     return QStringLiteral("[Versuche: ") + QString::number(uebrig) + QStringLiteral("]");
 }
 
+// A caption as a screen reader says it before more words: without its colon.
+QString OhneDoppelpunkt(QString text)
+{
+    if (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text;
+}
+
+// The caption of an entry's row, as the card shows it beside the entry. Read
+// from the card rather than converted from the table: the start-up need not
+// load a code page converter.
+QString EintragsBeschriftung(const KlickLabel* label)
+{
+    const TEintrag* eintrag = EintragZuLabel(label->objectName().toStdString());
+    const auto* beschriftung =
+        eintrag ? FindeControl<QLabel>(label->window(), QString::fromLatin1(eintrag->BeschriftungsLabel)) : nullptr;
+    return beschriftung ? OhneDoppelpunkt(beschriftung->text()) : QString();
+}
+
 } // namespace
 
 TFrmMain::TFrmMain(QWidget* parent)
@@ -74,13 +94,14 @@ TFrmMain::TFrmMain(QWidget* parent)
     setupUi(this);
     WendePixelgroessenAn(this);
     WendeBilderAn(this);
-    setWindowIcon(Programmsymbol());
 
     // Fixed frame: minimise and close, no maximise, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     centralwidget->setFixedSize(ImHintergrund->size());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Only the main window carries the game's icon; the dialogs' frames have none.
+    setWindowIcon(Programmsymbol());
 
     LadeWuerfelBilder();
     AktuellerSpieler = 0;
@@ -89,6 +110,7 @@ TFrmMain::TFrmMain(QWidget* parent)
 
     VerbindeMenue();
     VerbindeSpiel();
+    BeschrifteFuerVorleser();
     adjustSize();
     ZentriereAufBildschirm(this);
     FormCreate();
@@ -112,6 +134,28 @@ void TFrmMain::LadeWuerfelBilder()
         if (doppelt)
             WuerfelBilder[i] = LadeDoppelBitmap(datei, WuerfelBilder[i]);
     }
+}
+
+void TFrmMain::BeschrifteFuerVorleser()
+{
+    // Labels keep the text they show as their name; pictures, boxes and the
+    // card's numbers get what a screen reader needs to tell them apart.
+    for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
+        WuerfelBild(n)->setAccessibleName(QStringLiteral("Würfel %1").arg(n));
+        WuerfelBild(n)->setAccessibleDescription(QStringLiteral("leer"));
+        WuerfelKaestchen(n)->setAccessibleName(QStringLiteral("Würfel %1 behalten").arg(n));
+    }
+    // Before the first game an entry is neither open nor used.
+    for (const TEintrag& e : Eintraege) {
+        auto* label = FindeControl<KlickLabel>(this, QString::fromLatin1(e.WertLabel));
+        label->setAccessibleDescription(EintragsBeschriftung(label));
+    }
+    const std::pair<KlickLabel*, KlickLabel*> summen[] = {
+        {LaBonusOben, Label7},   {LaSummeOben, Laoo},     {LaSummeUnten, Label15},
+        {LaSummeLinks, Label16}, {LaSummeRechts, Label26}, {LaSummeGesamt, Label27},
+    };
+    for (const auto& [summe, beschriftung] : summen)
+        summe->setAccessibleDescription(OhneDoppelpunkt(beschriftung->text()));
 }
 
 void TFrmMain::VerbindeMenue()
@@ -183,6 +227,8 @@ void TFrmMain::ZeigeSpielstand(const TSpieler& s)
 void TFrmMain::ZeigeEintrag(KlickLabel* label, std::int32_t wert, bool belegt)
 {
     label->setText(QString::number(wert));
+    label->setAccessibleDescription(EintragsBeschriftung(label)
+                                    + (belegt ? QStringLiteral(", belegt") : QStringLiteral(", offen")));
     if (belegt) {
         label->unsetCursor();
         MarkiereBelegt(label);
@@ -218,6 +264,14 @@ QCheckBox* TFrmMain::WuerfelKaestchen(int n) const
     return FindeControl<QCheckBox>(this, QStringLiteral("ChkWuerfel") + QString::number(n));
 }
 
+void TFrmMain::ZeigeWuerfelBild(int n, std::int32_t augen)
+{
+    QLabel* bild = WuerfelBild(n);
+    bild->setPixmap(WuerfelBilder[augen]);
+    // What the picture shows, for those who cannot see it.
+    bild->setAccessibleDescription(augen == 0 ? QStringLiteral("leer") : QString::number(augen));
+}
+
 KlickLabel* TFrmMain::NamensLabel(int n) const
 {
     return FindeControl<KlickLabel>(this, QStringLiteral("LaName") + QString::number(n));
@@ -246,7 +300,7 @@ void TFrmMain::NeuesSpiel1Click()
 
     // Values and boxes stay: the first roll replaces all five and clears the boxes.
     for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
-        WuerfelBild(n)->setPixmap(WuerfelBilder[0]);
+        ZeigeWuerfelBild(n, 0);
     BtnWuerfeln->setEnabled(true);
     Wurf.AnzahlWuerfe = 0;
     ZeigeVersuche();
@@ -279,15 +333,14 @@ void TFrmMain::Wuerfeln(TWurfStatus& wurf)
         std::int32_t& wuerfel = wurf.Wuerfel[n - 1];
         wuerfel = ZiehWuerfel();
         kaestchen->setChecked(false);
-        QLabel* bild = WuerfelBild(n);
-        bild->setPixmap(WuerfelBilder[0]);
+        ZeigeWuerfelBild(n, 0);
         // Painted now and then a plain sleep: no event is handled in the
         // middle of a roll, so clicks wait in the queue, in their order,
         // until the roll is done.
-        bild->repaint();
+        WuerfelBild(n)->repaint();
         if (WurfPauseMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(WurfPauseMs));
-        bild->setPixmap(WuerfelBilder[wuerfel]);
+        ZeigeWuerfelBild(n, wuerfel);
     }
     HaltenErlaubt = true;
     wurf.AnzahlWuerfe += 1;
@@ -305,7 +358,7 @@ void TFrmMain::NachEintrag(TWurfStatus& wurf)
     for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
         wurf.Wuerfel[n - 1] = 0;
         WuerfelKaestchen(n)->setChecked(false);
-        WuerfelBild(n)->setPixmap(WuerfelBilder[0]);
+        ZeigeWuerfelBild(n, 0);
     }
 
     const TSpieler& spieler = Spieler[AktuellerSpieler];

@@ -95,11 +95,14 @@ private:
     void LadeWuerfelBilder();
     void VerbindeMenue();
     void VerbindeSpiel();
+    void BeschrifteFuerVorleser();
 
     // The one step behind every entry handler; nullptr (no such row) is ignored.
     void Eintragen(const TEintrag* eintrag);
     void ZeigeVersuche();
     QLabel* WuerfelBild(int n) const;
+    // Shows picture augen (0: no value) on die n and tells screen readers.
+    void ZeigeWuerfelBild(int n, std::int32_t augen);
     QCheckBox* WuerfelKaestchen(int n) const;
     KlickLabel* NamensLabel(int n) const;
 };

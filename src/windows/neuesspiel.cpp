@@ -2,9 +2,12 @@
 
 #include "plattform.h"
 #include "ressourcen.h"
+#include "spinbutton.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
+#include <QToolButton>
 #include <QValidator>
 
 TFrmNeuesSpiel* FrmNeuesSpiel = nullptr;
@@ -87,8 +90,16 @@ QLineEdit* TFrmNeuesSpiel::NamensFeld(int nummer) const
 
 void TFrmNeuesSpiel::FormCreate()
 {
-    for (int n = 1; n <= C_MAX_SPIELER; ++n)
-        NamensFeld(n)->setValidator(new NamensPruefer(C_MAX_NAMENSLAENGE, NamensFeld(n)));
+    for (int n = 1; n <= C_MAX_SPIELER; ++n) {
+        QLineEdit* feld = NamensFeld(n);
+        feld->setValidator(new NamensPruefer(C_MAX_NAMENSLAENGE, feld));
+        // Named by its label, not by the group box around all six.
+        auto* label = FindeControl<QLabel>(this, QStringLiteral("LaSp") + QString::number(n));
+        label->setBuddy(feld);
+        feld->setAccessibleName(label->text().remove(QLatin1Char(':')));
+    }
+    SpEdAnzahl->KnopfHoch()->setAccessibleName(QStringLiteral("Mehr Spieler"));
+    SpEdAnzahl->KnopfRunter()->setAccessibleName(QStringLiteral("Weniger Spieler"));
 }
 
 void TFrmNeuesSpiel::showEvent(QShowEvent* ereignis)
@@ -97,11 +108,10 @@ void TFrmNeuesSpiel::showEvent(QShowEvent* ereignis)
     // not from a new showing.
     if (!ereignis->spontaneous()) {
         FormShow();
-        ZentriereAufBildschirm(this);
         // Every showing starts in the first name field, the first tab stop.
         EdSp1->setFocus(Qt::TabFocusReason);
     }
-    QDialog::showEvent(ereignis);
+    FesterDialog::showEvent(ereignis);
 }
 
 void TFrmNeuesSpiel::FormShow()

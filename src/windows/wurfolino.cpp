@@ -8,7 +8,6 @@
 #include "ressourcen.h"
 #include "zufall.h"
 
-#include <QIcon>
 #include <QImage>
 #include <QTimer>
 
@@ -90,12 +89,16 @@ struct Fenster {
 int main(int argc, char** argv)
 {
     SetzeZufallsStart(static_cast<std::uint32_t>(std::time(nullptr)));
-    Anwendung app(argc, argv);
+    // The game has no command line: Qt sees the program's name only, so none
+    // of its own options (-reverse, -style, ...) applies. The environment still does.
+    char programm[] = "wurfolino";
+    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : programm, nullptr};
+    int qtArgc = 1;
+    Anwendung app(qtArgc, qtArgv);
     QApplication::setApplicationName(QString::fromLatin1(C_PRODUKT));
     // The desktop matches the window to its entry and shows the game's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Wurfolino"));
     LadeRessourcen();
-    QApplication::setWindowIcon(Programmsymbol());
     if (qEnvironmentVariableIsSet("WURFOLINO_TEST_FEHLER_AUF_STDERR")) {
         SetzeFehlerFunktion([](const QString& text) {
             std::fprintf(stderr, "Fehlerbox: %s\n", text.toUtf8().constData());
@@ -105,6 +108,7 @@ int main(int argc, char** argv)
     try {
         InstalliereSchriften();
         InstalliereMeldungsDialog();
+        InstallierePruefungsAnzeige();
 
         // The dialogs stay hidden until the main window shows them.
         const Fenster fenster;

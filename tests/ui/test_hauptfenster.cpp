@@ -2,7 +2,10 @@
 // before the first game, start-up with missing or broken dice pictures, and
 // how the score card shows a player's record.
 #include "farbwerte.h"
+#include "about.h"
+#include "highscore.h"
 #include "main.h"
+#include "neuesspiel.h"
 #include "plattform.h"
 
 #include <QCheckBox>
@@ -565,8 +568,32 @@ private slots:
             ::close(terminal);
     }
 
+    // Only the main window carries the game's icon; the dialogs' frames have none.
+    void nurDasHauptfensterHatEinSymbol()
+    {
+        QVERIFY(!fenster->windowIcon().isNull());
+        QVERIFY(QApplication::windowIcon().isNull());
+        TFrmNeuesSpiel neuesSpiel;
+        TFrmHighscore highscore;
+        TFrmAbout about;
+        for (QDialog* dialog : std::initializer_list<QDialog*>{&neuesSpiel, &highscore, &about}) {
+            dialog->winId(); // the frame's own window, whose icon the desktop shows
+            QVERIFY2(dialog->windowHandle()->icon().isNull(), qPrintable(dialog->windowTitle()));
+        }
+    }
+
+    // The game has no command line: Qt's own options there change nothing,
+    // while its environment variables still work (the platform comes from there).
+    void startMitAllenBildernZeigtDasFenster_data()
+    {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::newRow("no arguments") << QStringList();
+        QTest::newRow("Qt's options") << QStringList{"-platform", "keine", "-reverse", "-style", "keiner"};
+    }
+
     void startMitAllenBildernZeigtDasFenster()
     {
+        QFETCH(QStringList, argumente);
         QTemporaryDir arbeit;
         KopiereWuerfelBilder(arbeit.path());
         QProcess programm;
@@ -576,8 +603,9 @@ private slots:
         umgebung.insert(QStringLiteral("WURFOLINO_TEST_FOTO"), arbeit.filePath(QStringLiteral("foto.png")));
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         programm.setProcessEnvironment(umgebung);
-        programm.start(QStringLiteral(WURFOLINO_PROGRAMM), {});
+        programm.start(QStringLiteral(WURFOLINO_PROGRAMM), argumente);
         QVERIFY(programm.waitForFinished(30000));
+        QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
         QCOMPARE(programm.exitCode(), 0);
         QVERIFY(!programm.readAllStandardError().contains("Fehlerbox: "));
         const QImage foto(arbeit.filePath(QStringLiteral("foto.png")));

@@ -1,17 +1,25 @@
 // The platform layer: clickable labels, masked pictures, the message dialog,
-// the error box behind the event loop and the single-byte text edge.
+// the error box behind the event loop, a failed check of the rules, the
+// dialogs' frame, what screen readers see, and the single-byte text edge.
 #include "bildknopf.h"
 #include "bitmapkopf.h"
+#include "festerdialog.h"
 #include "klicklabel.h"
+#include "leseliste.h"
 #include "meldungsdialog.h"
 #include "plattform.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
 
 namespace {
 
@@ -64,6 +72,16 @@ public:
     }
 };
 
+QAccessibleInterface* Zugang(QObject* objekt)
+{
+    return QAccessible::queryAccessibleInterface(objekt);
+}
+
+bool HatDrueckAktion(QObject* objekt)
+{
+    return Zugang(objekt)->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
+}
+
 } // namespace
 
 class TestPlattform : public QObject {
@@ -78,19 +96,24 @@ private slots:
         QCOMPARE(label.text(), QStringLiteral("<b>Anna</b>"));
     }
 
+    // A click comes from the mouse or from a screen reader's press action.
     void klickLabelKlicks_data()
     {
         QTest::addColumn<bool>("aktiv");
+        QTest::addColumn<bool>("perAktion");
         QTest::addColumn<QPoint>("loslassen");
         QTest::addColumn<int>("klicks");
-        QTest::newRow("enabled") << true << QPoint(5, 5) << 1;
-        QTest::newRow("disabled") << false << QPoint(5, 5) << 0;
-        QTest::newRow("released outside") << true << QPoint(500, 5) << 0;
+        QTest::newRow("enabled") << true << false << QPoint(5, 5) << 1;
+        QTest::newRow("disabled") << false << false << QPoint(5, 5) << 0;
+        QTest::newRow("released outside") << true << false << QPoint(500, 5) << 0;
+        QTest::newRow("press action") << true << true << QPoint() << 1;
+        QTest::newRow("press action, disabled") << false << true << QPoint() << 0;
     }
 
     void klickLabelKlicks()
     {
         QFETCH(bool, aktiv);
+        QFETCH(bool, perAktion);
         QFETCH(QPoint, loslassen);
         QFETCH(int, klicks);
         QWidget fenster;
@@ -101,11 +124,119 @@ private slots:
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         QSignalSpy spy(label, &KlickLabel::clicked);
-        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseRelease(label, Qt::LeftButton, {}, loslassen);
+        if (perAktion) {
+            QCOMPARE(HatDrueckAktion(label), aktiv);
+            Zugang(label)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            // Queued as a click from the desktop would be.
+            QCOMPARE(spy.count(), 0);
+            QCoreApplication::processEvents();
+        } else {
+            QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseRelease(label, Qt::LeftButton, {}, loslassen);
+        }
         QCOMPARE(spy.count(), klicks);
         if (klicks)
             QCOMPARE(spy.first().first().value<KlickLabel*>(), label);
+    }
+
+    void klickLabelFuerVorleser()
+    {
+        QWidget fenster;
+        auto* label = new KlickLabel(&fenster);
+        label->setText(QStringLiteral("<eintragen>"));
+        label->setToolTip(QStringLiteral("mailto:grafik@example.org"));
+        QAccessibleInterface* zugang = Zugang(label);
+        QCOMPARE(zugang->role(), QAccessible::StaticText);
+        QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("<eintragen>"));
+        QCOMPARE(zugang->text(QAccessible::Description), QStringLiteral("mailto:grafik@example.org"));
+        // A label that nobody listens to offers nothing to press.
+        QVERIFY(!HatDrueckAktion(label));
+        QObject::connect(label, &KlickLabel::clicked, label, [] {});
+        QVERIFY(HatDrueckAktion(label));
+
+        label->setLink(true);
+        QCOMPARE(zugang->role(), QAccessible::Link);
+        QVERIFY(zugang->state().linked);
+
+        // The interface follows the label; the bus test sees the events.
+        label->setText(QStringLiteral("12"));
+        label->setAccessibleDescription(QStringLiteral("Chance, belegt"));
+        QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("12"));
+        QCOMPARE(zugang->text(QAccessible::Description), QStringLiteral("Chance, belegt"));
+    }
+
+    void leseListe()
+    {
+        QWidget fenster;
+        auto* liste = new LeseListe(&fenster);
+        liste->setGeometry(10, 20, 300, 200);
+        liste->setAccessibleName(QStringLiteral("Die 10 Besten"));
+        QVERIFY(liste->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QAccessibleInterface* zugang = Zugang(liste);
+        QCOMPARE(zugang->role(), QAccessible::List);
+        QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Die 10 Besten"));
+        QCOMPARE(zugang->childCount(), 0);
+
+        liste->setZeilen({QStringLiteral("1. Anna 1234"), QStringLiteral("2. Bert 99"), QStringLiteral("3. 0")});
+        QCOMPARE(zugang->childCount(), 3);
+        QStringList gelesen;
+        for (int n = 0; n < zugang->childCount(); ++n) {
+            QAccessibleInterface* zeile = zugang->child(n);
+            QCOMPARE(zeile->role(), QAccessible::ListItem);
+            QCOMPARE(zeile->parent(), zugang);
+            QCOMPARE(zugang->indexOfChild(zeile), n);
+            QCOMPARE(zeile->rect(), QRect(liste->mapToGlobal(liste->ZeilenRechteck(n).topLeft()), liste->ZeilenRechteck(n).size()));
+            QCOMPARE(zugang->childAt(zeile->rect().center().x(), zeile->rect().center().y()), zeile);
+            gelesen << zeile->text(QAccessible::Name);
+        }
+        QCOMPARE(gelesen, (QStringList{"1. Anna 1234", "2. Bert 99", "3. 0"}));
+        // Lines lie one below the other, a line of the font each.
+        QCOMPARE(liste->ZeilenRechteck(1).top(), liste->ZeilenRechteck(0).bottom() + 1);
+        QCOMPARE(liste->ZeilenRechteck(0).height(), liste->fontMetrics().lineSpacing());
+
+        // A shorter list takes its last lines away.
+        liste->setZeilen({QStringLiteral("1. Anna 1234"), QStringLiteral("2. Cleo 100")});
+        QCOMPARE(zugang->childCount(), 2);
+        QCOMPARE(zugang->child(1)->text(QAccessible::Name), QStringLiteral("2. Cleo 100"));
+        QCOMPARE(zugang->child(2), nullptr);
+    }
+
+    // The frame centres a dialog at every showing, also after the player moved it.
+    void festerDialogBeiJedemZeigenMittig()
+    {
+        FesterDialog dialog;
+        dialog.resize(322, 407);
+        const QPoint mitte = dialog.screen()->availableGeometry().center();
+        for (int zeigen = 0; zeigen < 2; ++zeigen) {
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            // Within the frame's width: the client area is centred before the frame is known.
+            QVERIFY2((dialog.geometry().center() - mitte).manhattanLength() <= 10,
+                     qPrintable(QStringLiteral("showing %1 at %2, %3").arg(zeigen).arg(dialog.x()).arg(dialog.y())));
+            dialog.move(mitte / 4);
+            dialog.hide();
+        }
+    }
+
+    // A failed check of the rules in a program with the windows: standard
+    // error as before, then the error box with expression, source and line,
+    // then the end.
+    void pruefungInDerFehlerbox()
+    {
+        QProcess p;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(umgebung);
+        p.start(QStringLiteral(PRUEFUNGSBOX), {});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+        const QString fehler = QString::fromLocal8Bit(p.readAllStandardError());
+        const QRegularExpressionMatch stelle = QRegularExpression(QStringLiteral("berechne\\.cpp:(\\d+)")).match(fehler);
+        QVERIFY2(stelle.hasMatch() && fehler.contains(QStringLiteral("(num==3) || (num==4)")), qPrintable(fehler));
+        const QString box = QString::fromUtf8(p.readAllStandardOutput());
+        QCOMPARE(box, QStringLiteral("Wurfolino|Eine Prüfung der Spielregeln ist fehlgeschlagen:\n(num==3) || (num==4)\n"
+                                     "(berechne.cpp, Zeile %1)\n\nDas Programm wird beendet.\n")
+                          .arg(stelle.captured(1)));
     }
 
     void klickLabelFarbenUndTag()

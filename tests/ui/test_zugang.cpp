@@ -1,0 +1,258 @@
+// What a screen reader finds in the windows, asked through Qt's accessibility
+// interfaces in the process: dice and hold boxes, the entries with their rows
+// and a press action that plays as a click does, the totals, the new game
+// dialog's fields and arrows, the highscore lines and the About links.
+#include "datei.h"
+#include "test_spiel_tisch.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+
+#include <cstring>
+
+namespace {
+
+QAccessibleInterface* Zugang(QObject* objekt)
+{
+    return QAccessible::queryAccessibleInterface(objekt);
+}
+
+QString Vorgelesen(QObject* objekt) { return Zugang(objekt)->text(QAccessible::Name); }
+QString Beschreibung(QObject* objekt) { return Zugang(objekt)->text(QAccessible::Description); }
+
+bool HatDrueckAktion(QObject* objekt)
+{
+    return Zugang(objekt)->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
+}
+
+// Presses as a screen reader does, and lets the queued click arrive.
+void Druecke(QObject* objekt)
+{
+    Zugang(objekt)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+}
+
+QString OhneDoppelpunkt(QString text)
+{
+    if (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+class TestZugang : public SpielTisch {
+    Q_OBJECT
+
+    QStringList WuerfelBeschreibungen()
+    {
+        QStringList b;
+        for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
+            b << Beschreibung(Bild(n));
+        return b;
+    }
+
+private slots:
+    void initTestCase() { InstalliereSchriften(); }
+    void init() { Aufbauen(); }
+    void cleanup() { Abbauen(); }
+
+    void wuerfelUndKaestchen()
+    {
+        for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
+            QCOMPARE(Vorgelesen(Bild(n)), QStringLiteral("Würfel %1").arg(n));
+            QCOMPARE(Vorgelesen(Kaestchen(n)), QStringLiteral("Würfel %1 behalten").arg(n));
+            QCOMPARE(Kaestchen(n)->text(), QStringLiteral("behalten"));
+        }
+        QCOMPARE(WuerfelBeschreibungen(), QStringList(5, QStringLiteral("leer")));
+
+        StarteSpiel({QStringLiteral("Anna")});
+        Wuerfle({3, 1, 4, 1, 5});
+        QCOMPARE(WuerfelBeschreibungen(), (QStringList{"3", "1", "4", "1", "5"}));
+        Halte({1, 3});
+        Wuerfle({6, 2, 6});
+        QCOMPARE(WuerfelBeschreibungen(), (QStringList{"3", "6", "4", "2", "6"}));
+
+        Klicke("LaChance");
+        QCOMPARE(WuerfelBeschreibungen(), QStringList(5, QStringLiteral("leer")));
+    }
+
+    // Each entry is described by the caption of its row on the card.
+    void eintraegeMitIhrerZeile()
+    {
+        for (const TEintrag& e : Eintraege) {
+            KlickLabel* wert = Label(QString::fromLatin1(e.WertLabel));
+            const QString zeile = OhneDoppelpunkt(Label(QString::fromLatin1(e.BeschriftungsLabel))->text());
+            QCOMPARE(Beschreibung(wert), zeile);
+            QCOMPARE(Vorgelesen(wert), QStringLiteral("0"));
+        }
+        StarteSpiel({QStringLiteral("Anna")});
+        Wuerfle({2, 2, 2, 5, 5});
+        Klicke("LaFullHouse");
+        QCOMPARE(Beschreibung(fenster->LaFullHouse), QStringLiteral("Full House (25), belegt"));
+        QCOMPARE(Vorgelesen(fenster->LaFullHouse), QStringLiteral("25"));
+        for (const TEintrag& e : Eintraege) {
+            if (std::strcmp(e.WertLabel, "LaFullHouse") == 0)
+                continue;
+            KlickLabel* wert = Label(QString::fromLatin1(e.WertLabel));
+            const QString zeile = OhneDoppelpunkt(Label(QString::fromLatin1(e.BeschriftungsLabel))->text());
+            QCOMPARE(Beschreibung(wert), zeile + QStringLiteral(", offen"));
+            QCOMPARE(Vorgelesen(wert), wert->text());
+        }
+        QCOMPARE(Vorgelesen(fenster->LaBonusWuerfel), QStringLiteral("<aktivieren>"));
+        QCOMPARE(Beschreibung(fenster->LaKleineStrasse), QStringLiteral("Kleine Straße (30), offen"));
+    }
+
+    void summenMitIhrerBeschriftung()
+    {
+        const std::pair<const char*, const char*> summen[] = {
+            {"LaBonusOben", "Bonus (> 62)"}, {"LaSummeOben", "Summe oben"},   {"LaSummeUnten", "Summe unten"},
+            {"LaSummeLinks", "Summe links"}, {"LaSummeRechts", "Summe rechts"}, {"LaSummeGesamt", "Summe gesamt"},
+        };
+        for (const auto& [name, beschriftung] : summen) {
+            QCOMPARE(Beschreibung(Label(QString::fromLatin1(name))), QString::fromUtf8(beschriftung));
+            QVERIFY(!HatDrueckAktion(Label(QString::fromLatin1(name))));
+        }
+    }
+
+    // The press action plays exactly as a click: the same game afterwards,
+    // the same messages, and nothing where a click does nothing.
+    void druckenWieKlicken_data()
+    {
+        QTest::addColumn<QStringList>("spieler");
+        QTest::addColumn<bool>("wuerfeln");
+        QTest::addColumn<QStringList>("vorher");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("drueckbar");
+        QTest::addColumn<bool>("wirkt");
+        const QStringList anna{QStringLiteral("Anna")};
+        QTest::newRow("Chance") << anna << true << QStringList() << "LaChance" << true << true;
+        QTest::newRow("3er") << anna << true << QStringList() << "La3er" << true << true;
+        QTest::newRow("17+4 with its dialogs") << anna << true << QStringList() << "La17und4" << true << true;
+        QTest::newRow("bonus die") << anna << true << QStringList() << "LaBonusWuerfel" << true << true;
+        QTest::newRow("before the first roll") << anna << false << QStringList() << "LaChance" << true << false;
+        QTest::newRow("used entry") << anna << true << QStringList{"LaChance"} << "LaChance" << true << false;
+        QTest::newRow("waiting for Weiter") << (QStringList{"Anna", "Bert"}) << false << QStringList{"La1er"} << "La2er"
+                                            << false << false;
+    }
+
+    void druckenWieKlicken()
+    {
+        QFETCH(QStringList, spieler);
+        QFETCH(bool, wuerfeln);
+        QFETCH(QStringList, vorher);
+        QFETCH(QString, label);
+        QFETCH(bool, drueckbar);
+        QFETCH(bool, wirkt);
+        QStringList zustand[2];
+        QStringList davor;
+        std::vector<Meldung> gesagt[2];
+        for (int perAktion = 0; perAktion < 2; ++perAktion) {
+            if (perAktion) {
+                Abbauen();
+                Aufbauen();
+            }
+            StarteSpiel(spieler);
+            for (const QString& v : vorher) {
+                Wuerfle({1, 2, 3, 4, 6});
+                Klicke(v);
+            }
+            if (wuerfeln)
+                Wuerfle({2, 2, 2, 5, 5});
+            ziehungen = {4, 0, 0, 0}; // 17+4: 7 and stop
+            if (perAktion) {
+                davor = Zustand();
+                QCOMPARE(HatDrueckAktion(Label(label)), drueckbar);
+                Druecke(Label(label));
+            } else {
+                Klicke(label);
+            }
+            zustand[perAktion] = Zustand();
+            gesagt[perAktion] = meldungen;
+        }
+        QCOMPARE(zustand[1] != davor, wirkt);
+        QCOMPARE(zustand[1], zustand[0]);
+        QCOMPARE(gesagt[1], gesagt[0]);
+    }
+
+    void neuesSpielFelderUndPfeile()
+    {
+        for (int n = 1; n <= C_MAX_SPIELER; ++n) {
+            auto* feld = FindeControl<QLineEdit>(neuesSpiel.get(), QStringLiteral("EdSp%1").arg(n));
+            QCOMPARE(Vorgelesen(feld), QStringLiteral("Name Spieler %1").arg(n));
+        }
+        QToolButton* hoch = neuesSpiel->SpEdAnzahl->KnopfHoch();
+        QToolButton* runter = neuesSpiel->SpEdAnzahl->KnopfRunter();
+        QCOMPARE(Vorgelesen(hoch), QStringLiteral("Mehr Spieler"));
+        QCOMPARE(Vorgelesen(runter), QStringLiteral("Weniger Spieler"));
+
+        // The arrows are buttons that a screen reader can press.
+        neuesSpiel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(neuesSpiel.get()));
+        QCOMPARE(Zugang(hoch)->role(), QAccessible::Button);
+        Zugang(hoch)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(neuesSpiel->LaAnzahl->text(), QStringLiteral("2"));
+        Zugang(runter)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(neuesSpiel->LaAnzahl->text(), QStringLiteral("1"));
+        neuesSpiel->hide();
+    }
+
+    // One list item a rank, read as one line, while the eye reads two columns.
+    void highscoreZeilen()
+    {
+        THighscore hs{};
+        const char* namen[] = {"Anna", "Bartholomaeus12", "Cleo"};
+        const std::int32_t punkte[] = {1234, 300, -5};
+        for (int i = 0; i < 3; ++i) {
+            std::strncpy(hs.Namen[i], namen[i], C_HIGHSCORE_NAMENSFELD - 1);
+            hs.Punktzahlen[i] = punkte[i];
+        }
+        SaveHighscore(&hs);
+
+        QStringList gelesen;
+        QRect ersteZeile;
+        bool gesehen = false;
+        BeiModal(highscore.get(), [&] {
+            QAccessibleInterface* liste = Zugang(highscore->LiHighscore);
+            QCOMPARE(liste->role(), QAccessible::List);
+            QCOMPARE(liste->text(QAccessible::Name), QStringLiteral("Die 10 Besten"));
+            for (int r = 0; r < liste->childCount(); ++r)
+                gelesen << liste->child(r)->text(QAccessible::Name);
+            ersteZeile = liste->child(0)->rect();
+        }, &gesehen);
+        fenster->Highscore1->trigger();
+        QVERIFY(gesehen);
+        QCOMPARE(gelesen, (QStringList{"1. Anna 1234", "2. Bartholomaeus12 300", "3. Cleo -5", "4. 0", "5. 0", "6. 0",
+                                       "7. 0", "8. 0", "9. 0", "10. 0"}));
+        // The first item lies on the first line of both columns.
+        const QRect namen1(highscore->LaHighscore->mapToGlobal(QPoint(0, 0)), QSize(1, 1));
+        const QRect punkte1(highscore->LaPunkte->mapToGlobal(QPoint(0, 0)), QSize(1, 1));
+        QVERIFY(ersteZeile.contains(namen1.topLeft()) && ersteZeile.contains(punkte1.topLeft()));
+        QCOMPARE(ersteZeile.height(), highscore->LaHighscore->fontMetrics().lineSpacing());
+    }
+
+    void aboutLinks()
+    {
+        QList<QUrl> geoeffnet;
+        SetzeLinkOeffner([&geoeffnet](const QUrl& ziel) {
+            geoeffnet << ziel;
+            return true;
+        });
+        for (const char* name : {"Label8", "Label10", "Label16"}) {
+            auto* link = FindeControl<KlickLabel>(about.get(), QString::fromLatin1(name));
+            QCOMPARE(Zugang(link)->role(), QAccessible::Link);
+            QCOMPARE(Vorgelesen(link), link->text());
+            QCOMPARE(Beschreibung(link), link->toolTip());
+            Druecke(link);
+        }
+        SetzeLinkOeffner({});
+        QCOMPARE(geoeffnet, (QList<QUrl>{QUrl("https://wurfolino.example.org/"),
+                                         QUrl("mailto:wurfolino@example.org?subject=Wurfolino"),
+                                         QUrl("mailto:grafik@example.org")}));
+        QCOMPARE(Zugang(about->Label6)->role(), QAccessible::StaticText);
+        QVERIFY(!HatDrueckAktion(about->Label6));
+    }
+};
+
+QTEST_MAIN(TestZugang)
+#include "test_zugang.moc"
