@@ -1,6 +1,6 @@
 # Writes the desktop entry at install time, with the launcher's absolute path
 # under the prefix being installed to. Exec= quotes a path with blanks or
-# other reserved characters, as the desktop entry specification asks.
+# other reserved characters, as desktop files require: a menu would split it otherwise.
 get_filename_component(praefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 set(starter "${praefix}/${WURFOLINO_STARTER_ORDNER}/wurfolino")
 string(REPLACE "%" "%%" WURFOLINO_EXEC "${starter}")
