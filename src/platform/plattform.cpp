@@ -1,6 +1,7 @@
 #include "plattform.h"
 
 #include "bitmapkopf.h"
+#include "regulaer.h"
 
 #include <QBuffer>
 #include <QDesktopServices>
@@ -17,7 +18,6 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -40,22 +40,6 @@ int& Hinweisdauer()
 {
     static int dauer = -1; // -1: Qt's own timing
     return dauer;
-}
-
-// Opens only a regular file: checked before opening, so that no device is
-// ever opened, and after it, in case the file was swapped in between.
-// Opening without blocking keeps a FIFO from waiting for a writer.
-int OeffneRegulaereDatei(const QByteArray& pfad)
-{
-    struct stat st {};
-    if (::stat(pfad.constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return -1;
-    const int fd = ::open(pfad.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 // The most bytes a bitmap of maxSeite pixels a side can need, at 32 bits a
@@ -179,7 +163,7 @@ int HinweisDauer()
 
 QImage LadeBitmapDatei(const QString& datei, int maxSeite)
 {
-    const int fd = OeffneRegulaereDatei(QFile::encodeName(datei));
+    const int fd = OeffneRegulaereDatei(QFile::encodeName(datei).constData(), O_RDONLY);
     QFile file;
     if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         if (fd >= 0)

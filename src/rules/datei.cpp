@@ -1,6 +1,7 @@
 #include "datei.h"
 #include "meldung.h"
 #include "pruefung.h"
+#include "regulaer.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -106,27 +107,11 @@ bool SchreibeAlles(int fd, const std::uint8_t* daten, std::size_t anzahl)
     return true;
 }
 
-// Opens "score.dat" for reading and writing, never creating it. Only a regular
-// file is opened: a FIFO or device would block the game or do something on
-// opening, and a folder or socket holds no list. The check before opening
-// keeps devices closed; the one after it covers a file swapped in between.
-// Sets errno to ENOENT only when there is no "score.dat" at all.
+// "score.dat" for reading and writing, as saving needs it: a list that may
+// not be written is reported when loading already.
 int OeffneListe()
 {
-    struct stat st {};
-    if (::stat(HighscoreDatei, &st) == 0 && !S_ISREG(st.st_mode)) {
-        errno = EINVAL;
-        return -1;
-    }
-    const int fd = ::open(HighscoreDatei, O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    return fd;
+    return OeffneRegulaereDatei(HighscoreDatei, O_RDWR);
 }
 
 enum class Lesen { Gelesen, NichtOffen, FalschePruefsumme };

@@ -17,8 +17,8 @@
 
 #include <chrono>
 #include <cstring>
-#include <utility>
 #include <thread>
+#include <utility>
 
 TFrmMain* FrmMain = nullptr;
 
