@@ -20,5 +20,9 @@ protected:
     void showEvent(QShowEvent* ereignis) override;
 };
 
+// Hides a control of one of these dialogs from screen readers: for text that
+// another control reads out in a better shape, so that nothing is read twice.
+void NurFuersAuge(QWidget* control);
+
 // Puts a window in the middle of the screen's free area.
 void ZentriereAufBildschirm(QWidget* fenster);

@@ -4,6 +4,7 @@
 #include "pruefung.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -39,6 +40,10 @@ Antwort QtMeldung(const std::string& text, MeldungsArt art, Knoepfe knoepfe)
         nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
         box.setDefaultButton(ja);
     }
+    // The row of buttons passes its focus on to a button and would then report
+    // the focus as its own too: screen readers would announce a nameless panel.
+    if (auto* reihe = box.findChild<QDialogButtonBox*>())
+        reihe->setFocusProxy(nullptr);
     box.exec();
 
     // Escape presses the one button or "Nein", as the old dialog did; any

@@ -16,6 +16,17 @@ bool IstSteuerzeichen(unsigned char c)
     return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
 }
 
+// A place as a screen reader reads it: name and score without the dots, and
+// a place that no game has filled yet as empty.
+std::string GelesenerPlatz(const THighscore& hs, int i, const std::string& formatiert)
+{
+    const std::size_t laenge = strnlen(hs.Namen[i], C_HIGHSCORE_NAMENSFELD - 1);
+    const std::string score = std::to_string(hs.Punktzahlen[i]);
+    if (laenge == 0)
+        return hs.Punktzahlen[i] == 0 ? std::string("leer") : score;
+    return formatiert.substr(0, laenge) + " " + score;
+}
+
 } // namespace
 
 TFrmHighscore::TFrmHighscore(QWidget* parent)
@@ -27,6 +38,9 @@ TFrmHighscore::TFrmHighscore(QWidget* parent)
     WendeBilderAn(this);
 
     Fixiere(ImHintergrund->size());
+    // The list reads each place as one line; the two columns would read it again.
+    NurFuersAuge(LaHighscore);
+    NurFuersAuge(LaPunkte);
     // The title is sized to its text, and the stand-in for its font runs
     // wider than the original; keep it centred above the list.
     LaHighscoreTitel->move((width() - LaHighscoreTitel->width()) / 2, LaHighscoreTitel->y());
@@ -59,10 +73,7 @@ void TFrmHighscore::ZeigeHighscore()
         const std::string score = std::to_string(hs.Punktzahlen[r - 1]);
         namen += FormatRang(r) + ". " + name + "..\n";
         punkte += score + "\n";
-        // A screen reader reads rank, name and score as one line, without the dots.
-        const std::size_t laenge = strnlen(hs.Namen[r - 1], C_HIGHSCORE_NAMENSFELD - 1);
-        const std::string gelesen = laenge > 0 ? name.substr(0, laenge) + " " : std::string();
-        zeilen << AusAnsi(std::to_string(r) + ". " + gelesen + score);
+        zeilen << AusAnsi(std::to_string(r) + ". " + GelesenerPlatz(hs, r - 1, name));
     }
     // The labels show plain text: a name is shown as typed, never as markup.
     LaHighscore->setText(AusAnsi(namen));

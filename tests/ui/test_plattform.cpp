@@ -35,20 +35,38 @@ struct Gesehen {
     QString text;
     QStringList knoepfe;
     Qt::TextFormat format = Qt::AutoText;
+    // What a screen reader finds focused in the box.
+    QStringList fokussiert;
 };
 
-// Answers the next modal message box: presses the button with this caption,
-// or, with an empty caption, closes the box without a button.
-void BeantworteNaechsteMeldung(const QString& knopf, Gesehen& gesehen)
+void SammleFokussierte(QAccessibleInterface* objekt, QStringList& fokussiert)
 {
-    QTimer::singleShot(0, [knopf, &gesehen] {
+    if (!objekt)
+        return;
+    if (objekt->state().focused)
+        fokussiert << QStringLiteral("%1 %2").arg(objekt->role()).arg(objekt->text(QAccessible::Name));
+    for (int n = 0; n < objekt->childCount(); ++n)
+        SammleFokussierte(objekt->child(n), fokussiert);
+}
+
+// Answers the next modal message box, once it has taken the focus (at most
+// about five seconds): presses the button with this caption, or, with an
+// empty caption, closes the box without a button.
+void BeantworteNaechsteMeldung(const QString& knopf, Gesehen& gesehen, int versuche = 500)
+{
+    QTimer::singleShot(versuche == 500 ? 0 : 10, [knopf, &gesehen, versuche] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY(box);
+        if (!box->isAncestorOf(QApplication::focusWidget()) && versuche > 0) {
+            BeantworteNaechsteMeldung(knopf, gesehen, versuche - 1);
+            return;
+        }
         gesehen.titel = box->windowTitle();
         gesehen.text = box->text();
         gesehen.format = box->textFormat();
         for (QAbstractButton* b : box->buttons())
             gesehen.knoepfe << b->text();
+        SammleFokussierte(QAccessible::queryAccessibleInterface(box), gesehen.fokussiert);
         if (knopf.isEmpty()) {
             box->reject();
             return;
@@ -401,6 +419,9 @@ private slots:
         QCOMPARE(gesehen.titel, titel);
         QCOMPARE(gesehen.text, QStringLiteral("Größer als <b>21</b>!\nNoch eine Karte?"));
         QCOMPARE(gesehen.format, Qt::PlainText);
+        // Only the button that Enter presses has the focus; no panel around it.
+        const QString vorgabe = QString(beschriftungen.first()).remove(QLatin1Char('&'));
+        QCOMPARE(gesehen.fokussiert, QStringList{QStringLiteral("%1 %2").arg(QAccessible::Button).arg(vorgabe)});
         beschriftungen.sort();
         gesehen.knoepfe.sort();
         QCOMPARE(gesehen.knoepfe, beschriftungen);

@@ -197,19 +197,21 @@ private slots:
         neuesSpiel->hide();
     }
 
-    // One list item a rank, read as one line, while the eye reads two columns.
+    // One list item a rank, read as one line, while the eye reads two columns;
+    // the columns themselves are not read a second time.
     void highscoreZeilen()
     {
         THighscore hs{};
-        const char* namen[] = {"Anna", "Bartholomaeus12", "Cleo"};
-        const std::int32_t punkte[] = {1234, 300, -5};
-        for (int i = 0; i < 3; ++i) {
+        const char* namen[] = {"Anna", "Bartholomaeus12", "Cleo", ""};
+        const std::int32_t punkte[] = {1234, 300, -5, 7};
+        for (int i = 0; i < 4; ++i) {
             std::strncpy(hs.Namen[i], namen[i], C_HIGHSCORE_NAMENSFELD - 1);
             hs.Punktzahlen[i] = punkte[i];
         }
         SaveHighscore(&hs);
 
         QStringList gelesen;
+        QList<QObject*> kinder;
         QRect ersteZeile;
         bool gesehen = false;
         BeiModal(highscore.get(), [&] {
@@ -219,11 +221,26 @@ private slots:
             for (int r = 0; r < liste->childCount(); ++r)
                 gelesen << liste->child(r)->text(QAccessible::Name);
             ersteZeile = liste->child(0)->rect();
+            QAccessibleInterface* dialog = Zugang(highscore.get());
+            for (int n = 0; n < dialog->childCount(); ++n) {
+                kinder << dialog->child(n)->object();
+                QCOMPARE(dialog->indexOfChild(dialog->child(n)), n);
+            }
+            // Hit-testing the columns finds the list, not the columns.
+            const QPoint mitte = highscore->LaPunkte->mapToGlobal(highscore->LaPunkte->rect().center());
+            QAccessibleInterface* getroffen = dialog->childAt(mitte.x(), mitte.y());
+            QVERIFY(getroffen);
+            QCOMPARE(getroffen->object(), highscore->LiHighscore);
         }, &gesehen);
         fenster->Highscore1->trigger();
         QVERIFY(gesehen);
-        QCOMPARE(gelesen, (QStringList{"1. Anna 1234", "2. Bartholomaeus12 300", "3. Cleo -5", "4. 0", "5. 0", "6. 0",
-                                       "7. 0", "8. 0", "9. 0", "10. 0"}));
+        QCOMPARE(gelesen, (QStringList{"1. Anna 1234", "2. Bartholomaeus12 300", "3. Cleo -5", "4. 7", "5. leer",
+                                       "6. leer", "7. leer", "8. leer", "9. leer", "10. leer"}));
+        QVERIFY(kinder.contains(highscore->LiHighscore));
+        QVERIFY(kinder.contains(highscore->LaHighscoreTitel));
+        QVERIFY(kinder.contains(highscore->BtnOk));
+        QVERIFY(!kinder.contains(highscore->LaHighscore));
+        QVERIFY(!kinder.contains(highscore->LaPunkte));
         // The first item lies on the first line of both columns.
         const QRect namen1(highscore->LaHighscore->mapToGlobal(QPoint(0, 0)), QSize(1, 1));
         const QRect punkte1(highscore->LaPunkte->mapToGlobal(QPoint(0, 0)), QSize(1, 1));

@@ -201,7 +201,7 @@ def lies_highscore(app, fenster):
     liste = warte(lambda: finde(app, pyatspi.ROLE_LIST, "Die 10 Besten"), "the list of the ten best")
     zeilen = warte(lambda: [k.name for k in liste if k is not None and k.getRole() == pyatspi.ROLE_LIST_ITEM],
                    "the ranks")
-    erwartet = [f"{r}. 0" for r in range(1, 11)]
+    erwartet = [f"{r}. leer" for r in range(1, 11)]
     pruefe(zeilen == erwartet, f"ranks read {zeilen}")
     dialog = finde(app, pyatspi.ROLE_DIALOG, "Highscore")
     druecke(finde(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK"))
