@@ -567,6 +567,9 @@ Ausgang SchreibeListe(Speichern& s)
     return ausgang;
 }
 
+// The folder's lock is waited for a little less than the whole, so that games
+// writing into the file itself still take turns after a long wait.
+constexpr auto C_ORDNERWARTEZEIT = std::chrono::milliseconds(2500);
 constexpr auto C_WARTEZEIT = std::chrono::milliseconds(3000);
 constexpr int C_RUNDEN = 20;
 
@@ -577,7 +580,7 @@ constexpr int C_RUNDEN = 20;
 bool Speichere(THighscore& liste, bool mischen)
 {
     const Frist frist(C_WARTEZEIT);
-    const OrdnerSperre sperre(frist);
+    const OrdnerSperre sperre{Frist(C_ORDNERWARTEZEIT)};
     Speichern s{liste, mischen, sperre.Gesperrt(), frist};
     for (int runde = 0; runde < C_RUNDEN; ++runde) {
         s.verdraengtGueltig = false;
