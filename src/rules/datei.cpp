@@ -347,13 +347,14 @@ private:
     bool m_angelegt = false;
 };
 
+// The names of a file's extended attributes, each ended by a zero byte, and
+// one more zero byte after the last.
 std::vector<char> Attributnamen(int fd, bool& ok)
 {
-    ok = true;
     const ssize_t laenge = ::flistxattr(fd, nullptr, 0);
     if (laenge < 0) {
         ok = errno == ENOTSUP;   // a file system without them has none to keep
-        return {};
+        return {'\0'};
     }
     std::vector<char> namen(std::size_t(laenge) + 1, '\0');
     ok = ::flistxattr(fd, namen.data(), std::size_t(laenge)) == laenge;
@@ -381,8 +382,8 @@ bool KopiereAttribute(int alt, int neu)
             && ::fsetxattr(neu, n, wert.data(), std::size_t(laenge), 0) == 0;
     }
     // A default ACL of the folder may have given the new file one of its own.
-    const std::vector<char> eigene = ok ? Attributnamen(neu, ok) : std::vector<char>{};
-    for (const char* n = eigene.data(); ok && !eigene.empty() && *n; n += std::strlen(n) + 1)
+    const std::vector<char> eigene = ok ? Attributnamen(neu, ok) : std::vector<char>{'\0'};
+    for (const char* n = eigene.data(); ok && *n; n += std::strlen(n) + 1)
         ok = EnthaeltName(namen, n) || ::fremovexattr(neu, n) == 0;
     return ok;
 }

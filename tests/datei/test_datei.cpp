@@ -231,6 +231,7 @@ private slots:
     void fremdeVerknuepfung_data();
     void fremdeVerknuepfung();
     void geteilteListeMitAcl();
+    void attributNurAmOrt();
     void ohneTabelleAbbruch_data();
     void ohneTabelleAbbruch();
 
@@ -1217,6 +1218,38 @@ void TestDatei::geteilteListeMitAcl()
     }
     const Helfer h = StarteHelfer("load", o, bert);
     QCOMPARE(h.zeilen.mid(0, 4), (QStringList{"Anna\t70", "Bert\t60", "Anna\t40", "Alt\t5"}));
+}
+
+// An attribute that the player may not set on a new file: the list is
+// written into the file itself, which keeps it.
+void TestDatei::attributNurAmOrt()
+{
+    if (::geteuid() != 0)
+        QFAIL("this case plays several users and must run as root");
+    LegeHelferBereit();
+    const Benutzer anna{60001, 60001, {}};
+    const QString o = QDir(m_ordner->path()).filePath("anna");
+    QVERIFY(QDir().mkdir(o));
+    const QByteArray liste = (o + "/score.dat").toLocal8Bit();
+    SchreibeDatei(DateiAus(Tabelle({{"Alt", 5}})), o + "/score.dat");
+    QCOMPARE(::chown(o.toLocal8Bit().constData(), anna.uid, anna.gid), 0);
+    QCOMPARE(::chown(liste.constData(), anna.uid, anna.gid), 0);
+    const char wert[] = "vom Verwalter";
+    QCOMPARE(::setxattr(liste.constData(), "security.wurfolino", wert, sizeof wert, 0), 0);
+    struct stat vorher {};
+    QCOMPARE(::stat(liste.constData(), &vorher), 0);
+
+    const Helfer h = StarteHelfer(QStringList{"ende", "Anna", "70"}, o, anna);
+    QVERIFY2(h.code == 0 && !h.abgestuerzt, h.fehler.constData());
+    QVERIFY(h.meldungen.empty());
+    QCOMPARE(LiesDatei(o + "/score.dat"), DateiAus(Tabelle({{"Anna", 70}, {"Alt", 5}})));
+    char gelesen[64] = {};
+    QCOMPARE(::getxattr(liste.constData(), "security.wurfolino", gelesen, sizeof gelesen), ssize_t(sizeof wert));
+    QCOMPARE(QByteArray(gelesen), QByteArray(wert));
+    struct stat nachher {};
+    QCOMPARE(::stat(liste.constData(), &nachher), 0);
+    QCOMPARE(nachher.st_ino, vorher.st_ino);
+    QCOMPARE(Ordnerinhalt(o), QStringList{"score.dat"});
 }
 
 void TestDatei::ohneTabelleAbbruch_data()
