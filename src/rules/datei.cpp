@@ -455,6 +455,8 @@ Ersetzen ErsetzeDatei(int alt, bool vorhanden, Speichern& s)
     bool ok = SchreibeAlles(neu.Fd(), bytes.data(), bytes.size());
     ok = ok && ::fsync(neu.Fd()) == 0;
     ok = neu.Schliesse() && ok;
+    if (ok && s.mischen && LiesListe(jetzt) == Lesen::Gelesen && !Enthaelt(s.liste, jetzt))
+        return Ersetzen::Nochmal;   // another game saved while this one wrote: join its list first
     const Ersetzen ersetzt = ok ? StelleAn(neu.Name(), vorhanden, s) : Ersetzen::Fehlgeschlagen;
     if (ersetzt == Ersetzen::Ersetzt) {
         // Make the rename itself durable; the new file is in place either way.
