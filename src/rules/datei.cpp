@@ -291,7 +291,9 @@ struct Speichern {
 };
 
 enum class Ausgang { Gespeichert, Nochmal, Fehler };
-enum class Ersetzen { Ersetzt, RechteNichtHaltbar, Nochmal, Fehlgeschlagen };
+// NurAmOrt: no new file can take the old one's place with all it carries,
+// or none can be made at all; the list may still be written in place.
+enum class Ersetzen { Ersetzt, NurAmOrt, Nochmal, Fehlgeschlagen };
 
 // Under the lock the new list is written under one fixed name, so a save cut
 // short by a crash leaves at most this file, which the next locked save
@@ -445,9 +447,9 @@ Ersetzen ErsetzeDatei(int alt, bool vorhanden, Speichern& s)
 {
     NeueDatei neu(s.gesperrt);
     if (neu.Fd() < 0)
-        return Ersetzen::RechteNichtHaltbar;
+        return Ersetzen::NurAmOrt;
     if (alt >= 0 && !UebernimmRechte(neu.Fd(), alt))
-        return Ersetzen::RechteNichtHaltbar;
+        return Ersetzen::NurAmOrt;
     THighscore jetzt;
     if (s.mischen && alt >= 0 && LiesVon(alt, jetzt))
         s.liste = Vereinige(jetzt, s.liste);
@@ -507,7 +509,7 @@ Ausgang SchreibeDatei(int fd, Speichern& s)
     if (st.st_nlink > 1)
         return HaeltListe(fd) ? SchreibeAnOrt(fd, s) : AlsAusgang(ErsetzeDatei(-1, true, s));
     const Ersetzen ersetzt = ErsetzeDatei(fd, true, s);
-    return ersetzt == Ersetzen::RechteNichtHaltbar ? SchreibeAnOrt(fd, s) : AlsAusgang(ersetzt);
+    return ersetzt == Ersetzen::NurAmOrt ? SchreibeAnOrt(fd, s) : AlsAusgang(ersetzt);
 }
 
 // A link that points nowhere is followed only when the player or the
