@@ -1,5 +1,6 @@
 // The highscore list and its file "score.dat": checksum, ranking, the file
-// format byte for byte, damaged files, failed saves and write protection.
+// format byte for byte, damaged files, failed saves, write protection, links,
+// shared lists and games that end together.
 #include "datei.h"
 #include "meldung.h"
 #include "ansi.h"
