@@ -25,8 +25,11 @@ extern const std::uint8_t HighscoreSchluessel[C_HIGHSCORE_SCHLUESSEL];
 // cannot be opened for reading and writing or its checksum does not match.
 void LoadHighscore(THighscore* hs);
 // Writes hs to "score.dat", replacing the file in one step where the new one
-// can keep its owner, group and permissions, else writing into it. Only a
-// regular file that may be read and written is touched; on failure a warning.
+// can keep its owner, group, permissions and extended attributes (ACLs), else
+// writing into it. Only a regular file that may be read and written is
+// touched. A link is written through only to a list (or, made by the player
+// or the folder's owner, to where none exists yet); a link to anything else
+// is itself replaced. On failure a warning.
 void SaveHighscore(THighscore* hs);
 // One player's result at the end of a game.
 struct THighscoreErgebnis {
@@ -34,10 +37,12 @@ struct THighscoreErgebnis {
     std::int32_t Punkte;
 };
 // The end of a game: offers the results to the list as "score.dat" holds it
-// at this moment and saves it, while other games in the same folder wait for
-// their turn, so that games ending together all land in the list. hs is the
-// list loaded before, used when the file cannot be read now; afterwards it
-// holds the list as saved. Warns as SaveHighscore does.
+// at this moment and saves it, so that games ending together all land in the
+// list: they take turns through a lock on the folder, and where that cannot
+// be had, each reads the list back and joins what another game's save left
+// out, until the file holds its results. hs is the list loaded before, used
+// when the file cannot be read now; afterwards it holds the list as saved.
+// Warns as SaveHighscore does, also when its results could not be kept.
 void SpeichereErgebnisse(THighscore* hs, const THighscoreErgebnis* ergebnisse, int anzahl);
 // Offers one result; it enters only with more points than rank 10.
 void TrageHighscoreEin(THighscore* hs, const char* name, std::int32_t punkte);
@@ -52,3 +57,8 @@ void VerschleiereHighscore(THighscore* hs);
 // function so tests can make it fail midway; returns the one installed before.
 using SchreibFunktion = long (*)(int fd, const void* daten, std::size_t anzahl);
 SchreibFunktion SetzeSchreibFunktion(SchreibFunktion funktion);
+
+// Locks an open file like flock(). Saving locks through this function so tests
+// can play a folder without locks; returns the one installed before.
+using SperrFunktion = int (*)(int fd, int art);
+SperrFunktion SetzeSperrFunktion(SperrFunktion funktion);

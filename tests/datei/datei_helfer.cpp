@@ -5,13 +5,23 @@
 //   datei_helfer dauer     saves two lists in turn until killed; "bereit" after the first
 //   datei_helfer nullload  calls LoadHighscore without a table
 //   datei_helfer nullsave  calls SaveHighscore without a table
+//   datei_helfer ende NAME PUNKTE ...
+//                          ends a game when standard input closes, so that tests
+//                          can end several at once: loads the list, then offers
+//                          the results
+//   datei_helfer ende-ohne-flock NAME PUNKTE ...
+//                          the same where no file can be locked, as on some
+//                          network folders
 // Output on stdout, records ended by a zero byte: "M" + kind digit + text for
 // every message, "T" + name + tab + points for each rank after loading.
 #include "datei.h"
 #include "meldung.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -34,17 +44,43 @@ namespace {
     }
 }
 
+int KeinFlock(int, int)
+{
+    errno = ENOLCK;
+    return -1;
+}
+
+// The end of a game with the results given as name and points pairs.
+int BeendeSpiel(int argc, char** argv)
+{
+    while (std::fgetc(stdin) != EOF) {
+    }
+    std::vector<THighscoreErgebnis> ergebnisse;
+    for (int i = 2; i + 1 < argc; i += 2)
+        ergebnisse.push_back({argv[i], std::int32_t(std::atoi(argv[i + 1]))});
+    THighscore hs{};
+    LoadHighscore(&hs);
+    SpeichereErgebnisse(&hs, ergebnisse.data(), int(ergebnisse.size()));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    if (argc < 2)
         return 2;
     SetzeMeldungsFunktion([](const std::string& text, MeldungsArt art, Knoepfe) {
         std::printf("M%d%s%c", static_cast<int>(art), text.c_str(), '\0');
         return Antwort::Ok;
     });
     const char* was = argv[1];
+    if (std::strcmp(was, "ende-ohne-flock") == 0)
+        SetzeSperrFunktion(KeinFlock);
+    if (std::strncmp(was, "ende", 4) == 0)
+        return BeendeSpiel(argc, argv);
+    if (argc != 2)
+        return 2;
     THighscore hs{};
     if (std::strcmp(was, "load") == 0) {
         LoadHighscore(&hs);

@@ -1,11 +1,13 @@
 // The highscore list and its file "score.dat": checksum, ranking, the file
-// format byte for byte, damaged files, failed saves and write protection.
+// format byte for byte, damaged files, failed saves, write protection, links,
+// shared lists and games that end together.
 #include "datei.h"
 #include "meldung.h"
 #include "ansi.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -16,9 +18,11 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -166,6 +170,28 @@ struct Helfer {
     QStringList zeilen;   // "name\tpoints" per rank, after load
 };
 
+// Games running at once and the folder locks held against them; a failed
+// check leaves none of them behind.
+struct Aufraeumen {
+    std::vector<std::unique_ptr<QProcess>> prozesse;
+    std::vector<int> sperren;
+    Aufraeumen() = default;
+    Aufraeumen(const Aufraeumen&) = delete;
+    Aufraeumen& operator=(const Aufraeumen&) = delete;
+    ~Aufraeumen()
+    {
+        for (auto& p : prozesse) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(10000);
+            }
+        }
+        for (const int fd : sperren)
+            if (fd >= 0)
+                ::close(fd);
+    }
+};
+
 } // namespace
 
 class TestDatei : public QObject {
@@ -201,11 +227,20 @@ private slots:
 
     void schreibschutz();
     void gemeinsamerOrdner();
+    void zusammenEndendeSpiele_data();
+    void zusammenEndendeSpiele();
+    void fremdeVerknuepfung_data();
+    void fremdeVerknuepfung();
+    void geteilteListeMitAcl();
+    void attributNurAmOrt();
     void ohneTabelleAbbruch_data();
     void ohneTabelleAbbruch();
 
 private:
     Helfer StarteHelfer(const QString& was, const QString& ordner, const Benutzer& wer = C_NIEMAND);
+    Helfer StarteHelfer(const QStringList& argumente, const QString& ordner, const Benutzer& wer);
+    QByteArray StarteProzess(QProcess& p, const QStringList& argumente, const QString& ordner, const Benutzer& wer);
+    static Helfer WarteAufHelfer(QProcess& p, int ms);
     void LegeHelferBereit();
 
     std::vector<Meldung> m_meldungen;
@@ -623,12 +658,27 @@ void TestDatei::LegeHelferBereit()
 }
 
 // Runs the helper in ordner as the given user: root ignores file permissions,
-// so only another user shows what they do. Bounded by a timeout, so a helper
-// that hangs on a file fails the test instead of stopping the suite.
+// so only another user shows what they do.
 Helfer TestDatei::StarteHelfer(const QString& was, const QString& ordner, const Benutzer& wer)
 {
-    Helfer h;
+    return StarteHelfer(QStringList{was}, ordner, wer);
+}
+
+Helfer TestDatei::StarteHelfer(const QStringList& argumente, const QString& ordner, const Benutzer& wer)
+{
     QProcess p;
+    Helfer h;
+    h.fehler = StarteProzess(p, argumente, ordner, wer);
+    p.closeWriteChannel();
+    if (h.fehler.isEmpty())
+        h = WarteAufHelfer(p, 10000);
+    return h;
+}
+
+// Starts the helper without waiting; the error text when it cannot start.
+QByteArray TestDatei::StarteProzess(QProcess& p, const QStringList& argumente, const QString& ordner,
+                                    const Benutzer& wer)
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("LSAN_OPTIONS");
     env.insert("ASAN_OPTIONS", "detect_leaks=0");   // the helper is not about leaks
@@ -636,26 +686,31 @@ Helfer TestDatei::StarteHelfer(const QString& was, const QString& ordner, const 
     p.setWorkingDirectory(ordner);
     const QString helfer = QDir(m_ordner->path()).filePath("bin/datei_helfer");
     if (wer.uid < 0) {
-        p.start(DATEI_HELFER, {was});
+        p.start(DATEI_HELFER, argumente);
     } else if (::geteuid() == 0) {
         const QString setpriv = QStandardPaths::findExecutable("setpriv");
-        if (setpriv.isEmpty()) {
-            h.fehler = "setpriv not found; the permission tests need it (util-linux)";
-            return h;
-        }
+        if (setpriv.isEmpty())
+            return "setpriv not found; the permission tests need it (util-linux)";
         const QString gruppen = wer.gruppen.isEmpty() ? "--clear-groups" : "--groups=" + wer.gruppen.join(',');
-        p.start(setpriv, {"--reuid=" + QString::number(wer.uid), "--regid=" + QString::number(wer.gid), gruppen,
-                          helfer, was});
+        p.start(setpriv, QStringList{"--reuid=" + QString::number(wer.uid), "--regid=" + QString::number(wer.gid),
+                                     gruppen, helfer} + argumente);
     } else if (wer.uid == C_NIEMAND.uid) {
-        p.start(helfer, {was});   // an ordinary user is bound by permissions already
+        p.start(helfer, argumente);   // an ordinary user is bound by permissions already
     } else {
-        h.fehler = "this case plays several users and must run as root";
-        return h;
+        return "this case plays several users and must run as root";
     }
-    if (!p.waitForFinished(10000)) {
+    return {};
+}
+
+// Bounded by a timeout, so a helper that hangs on a file fails the test
+// instead of stopping the suite.
+Helfer TestDatei::WarteAufHelfer(QProcess& p, int ms)
+{
+    Helfer h;
+    if (!p.waitForFinished(ms)) {
         p.kill();
         p.waitForFinished();
-        h.fehler = "helper did not finish within 10 s: " + p.errorString().toUtf8();
+        h.fehler = "helper did not finish in time: " + p.errorString().toUtf8();
         return h;
     }
     h.ausgabe = p.readAllStandardOutput();
@@ -879,6 +934,19 @@ void TestDatei::schreibschutz()
         QVERIFY(h.meldungen.empty());
         QCOMPARE(h.zeilen.value(0), neuZeile);
     }
+    {   // A longer list in such a folder: written in place and cut to the list's 204 bytes.
+        const QString o = ordner("ordner-geschuetzt-lang");
+        Bytes lang = anna;
+        lang.insert(lang.end(), 96, 0x55);
+        SchreibeDatei(lang, o + "/score.dat");
+        QVERIFY(QFile::setPermissions(o + "/score.dat", schreibbar));
+        QVERIFY(QFile::setPermissions(o, lesen));
+        Helfer h = StarteHelfer("save", o);
+        QVERIFY2(h.code == 0, h.fehler.constData());
+        QVERIFY(h.meldungen.empty());
+        QCOMPARE(LiesDatei(o + "/score.dat"), DateiAus(Tabelle({{"Neu", 4711}})));
+        QCOMPARE(Ordnerinhalt(o), QStringList{"score.dat"});
+    }
     {   // Write-protected folder, no file: nothing created.
         const QString o = ordner("leer-geschuetzt");
         QVERIFY(QFile::setPermissions(o, lesen));
@@ -925,6 +993,264 @@ void TestDatei::gemeinsamerOrdner()
         QCOMPARE(st.st_size, off_t(204));
         QCOMPARE(Ordnerinhalt(o), QStringList{"score.dat"});
     }
+}
+
+void TestDatei::zusammenEndendeSpiele_data()
+{
+    QTest::addColumn<QString>("sperre");
+    QTest::addColumn<bool>("vorhandeneListe");
+    QTest::addColumn<bool>("rest");   // a leftover "score.dat.neu" of a save cut short
+    QTest::newRow("lock held elsewhere, no list yet") << "besetzt" << false << false;
+    QTest::newRow("lock held elsewhere, existing list") << "besetzt" << true << false;
+    QTest::newRow("lock held elsewhere, leftover file") << "besetzt" << false << true;
+    QTest::newRow("no flock, no list yet") << "ohne" << false << false;
+    QTest::newRow("no flock, existing list") << "ohne" << true << false;
+    QTest::newRow("no flock for half of them, leftover file") << "gemischt" << true << true;
+}
+
+// Games that end together in one folder while the folder's lock cannot be
+// had: every result lands in the list, exactly once, or its game warned.
+void TestDatei::zusammenEndendeSpiele()
+{
+    QFETCH(QString, sperre);
+    QFETCH(bool, vorhandeneListe);
+    QFETCH(bool, rest);
+    // Four games of two players and two old entries: all ten fit the list.
+    constexpr int C_SPIELE = 4;
+    const int runden = sperre == "besetzt" ? 5 : 15;
+    constexpr int C_GLEICHZEITIG = 5;   // folders played at once
+
+    for (int anfang = 0; anfang < runden; anfang += C_GLEICHZEITIG) {
+        std::vector<QString> ordner;
+        Aufraeumen spiele;
+        for (int r = anfang; r < std::min(runden, anfang + C_GLEICHZEITIG); ++r) {
+            const QString o = QDir::current().filePath(QString("runde%1").arg(r));
+            QVERIFY(QDir().mkdir(o));
+            ordner.push_back(o);
+            if (vorhandeneListe)
+                SchreibeDatei(DateiAus(Tabelle({{"Alt", 2}, {"Uralt", 1}})), o + "/score.dat");
+            if (rest)
+                SchreibeDatei(Bytes(17, 0x55), o + "/score.dat.neu");
+            if (sperre == "besetzt") {
+                spiele.sperren.push_back(::open(o.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+                QCOMPARE(::flock(spiele.sperren.back(), LOCK_EX), 0);
+            }
+            for (int g = 0; g < C_SPIELE; ++g) {
+                const bool ohne = sperre == "ohne" || (sperre == "gemischt" && g % 2 == 1);
+                const QStringList argumente{ohne ? "ende-ohne-flock" : "ende", QString("S%1a").arg(g),
+                                            QString::number(100 + 10 * g), QString("S%1b").arg(g),
+                                            QString::number(101 + 10 * g)};
+                spiele.prozesse.push_back(std::make_unique<QProcess>());
+                const QByteArray fehler = StarteProzess(*spiele.prozesse.back(), argumente, o, C_ICH);
+                QVERIFY2(fehler.isEmpty(), fehler.constData());
+            }
+        }
+        for (auto& p : spiele.prozesse)
+            QVERIFY(p->waitForStarted(10000));
+        for (auto& p : spiele.prozesse)   // all games end now
+            p->closeWriteChannel();
+
+        for (std::size_t i = 0; i < ordner.size(); ++i) {
+            QStringList gesehen;    // results that must be in the list
+            QStringList vielleicht; // results of games that warned
+            for (int g = 0; g < C_SPIELE; ++g) {
+                const Helfer h = WarteAufHelfer(*spiele.prozesse[i * C_SPIELE + std::size_t(g)], 20000);
+                QVERIFY2(h.code == 0 && !h.abgestuerzt, h.fehler.constData());
+                const QStringList eigene{QString("S%1a\t%2").arg(g).arg(100 + 10 * g),
+                                         QString("S%1b\t%2").arg(g).arg(101 + 10 * g)};
+                const bool gewarnt = std::find(h.meldungen.begin(), h.meldungen.end(),
+                                               Meldung{speichern, MeldungsArt::Warnung}) != h.meldungen.end();
+                (gewarnt ? vielleicht : gesehen) << eigene;
+            }
+            QVERIFY2(gesehen.size() > 0, "every game warned");
+            if (vorhandeneListe)
+                gesehen << "Alt\t2" << "Uralt\t1";
+            const Helfer liste = StarteHelfer("load", ordner[i], C_ICH);
+            QVERIFY2(liste.meldungen.empty(), liste.fehler.constData());
+            QStringList eintraege = liste.zeilen.filter(QRegularExpression("^[^\t]"));
+            for (const QString& e : gesehen)
+                QVERIFY2(eintraege.removeOne(e), qPrintable(e + " missing in " + ordner[i]));
+            for (const QString& e : vielleicht)
+                eintraege.removeOne(e);
+            QVERIFY2(eintraege.isEmpty(), qPrintable("unexpected: " + eintraege.join(", ")));
+            const QStringList inhalt = Ordnerinhalt(ordner[i]);
+            QVERIFY2(inhalt == QStringList{"score.dat"} || (rest && inhalt == (QStringList{"score.dat", "score.dat.neu"})),
+                     qPrintable(inhalt.join(' ')));
+        }
+    }
+}
+
+void TestDatei::fremdeVerknuepfung_data()
+{
+    QTest::addColumn<bool>("hart");
+    QTest::addColumn<int>("besitzer");   // who made the link: 1 Anna, 2 Bert, 0 root (the folder's owner)
+    QTest::addColumn<QString>("ziel");   // what Bert has there: "text", "leer" or nothing yet
+    QTest::addColumn<bool>("gefolgt");   // the list is created where the link points
+    QTest::newRow("Anna links Bert's notes") << false << 1 << "text" << false;
+    QTest::newRow("Anna links Bert's empty file") << false << 1 << "leer" << false;
+    QTest::newRow("hard link to Bert's notes") << true << 0 << "text" << false;
+    QTest::newRow("Anna's link to a new file of Bert's") << false << 1 << "" << false;
+    QTest::newRow("Bert's own link to where his list shall be") << false << 2 << "" << true;
+    QTest::newRow("the folder owner's link to where the list shall be") << false << 0 << "" << true;
+}
+
+// A folder shared by a group, where Anna replaced "score.dat" by a link to a
+// file in Bert's private folder. Bert ends a game: his file stays byte for
+// byte, the list goes into a file of its own. Only a link that Bert or the
+// folder's owner made to where nothing is yet gets the list where it points.
+void TestDatei::fremdeVerknuepfung()
+{
+    if (::geteuid() != 0)
+        QFAIL("this case plays several users and must run as root");
+    QFETCH(bool, hart);
+    QFETCH(int, besitzer);
+    QFETCH(QString, ziel);
+    QFETCH(bool, gefolgt);
+    LegeHelferBereit();
+    const int gruppe = 60100;
+    const Benutzer bert{60002, 60002, {QString::number(gruppe)}};
+    const int uids[] = {0, 60001, bert.uid};
+
+    const QString o = QDir(m_ordner->path()).filePath("gemeinsam");
+    const QString privat = QDir(m_ordner->path()).filePath("bert");
+    QVERIFY(QDir().mkdir(o) && QDir().mkdir(privat));
+    QCOMPARE(::chown(o.toLocal8Bit().constData(), 0, gruppe), 0);
+    QCOMPARE(::chmod(o.toLocal8Bit().constData(), 0770), 0);
+    QCOMPARE(::chown(privat.toLocal8Bit().constData(), bert.uid, bert.gid), 0);
+    QCOMPARE(::chmod(privat.toLocal8Bit().constData(), 0700), 0);
+
+    const QString opfer = privat + "/notizen.txt";
+    Bytes vorher;
+    if (!ziel.isEmpty()) {
+        const QByteArray text = QByteArray("Bert's notes, not a list.\n").repeated(ziel == "text" ? 12 : 0);
+        vorher.assign(text.begin(), text.end());
+        SchreibeDatei(vorher, opfer);
+        QCOMPARE(::chown(opfer.toLocal8Bit().constData(), bert.uid, bert.gid), 0);
+        QCOMPARE(::chmod(opfer.toLocal8Bit().constData(), 0600), 0);
+    }
+    const QByteArray liste = (o + "/score.dat").toLocal8Bit();
+    if (hart) {
+        QCOMPARE(::link(opfer.toLocal8Bit().constData(), liste.constData()), 0);
+    } else {
+        QCOMPARE(::symlink(opfer.toLocal8Bit().constData(), liste.constData()), 0);
+        QCOMPARE(::lchown(liste.constData(), uid_t(uids[besitzer]), gid_t(gruppe)), 0);
+    }
+
+    const Helfer h = StarteHelfer(QStringList{"ende", "Bert", "50"}, o, bert);
+    QVERIFY2(h.code == 0 && !h.abgestuerzt, h.fehler.constData());
+    QVERIFY(std::find(h.meldungen.begin(), h.meldungen.end(), Meldung{speichern, MeldungsArt::Warnung})
+            == h.meldungen.end());
+    const Bytes neu = DateiAus(Tabelle({{"Bert", 50}}));
+    QCOMPARE(LiesDatei(o + "/score.dat"), neu);
+    QCOMPARE(QFileInfo(o + "/score.dat").isSymLink(), gefolgt);
+    if (gefolgt) {
+        QCOMPARE(LiesDatei(opfer), neu);
+        return;
+    }
+    QCOMPARE(QFileInfo::exists(opfer), !ziel.isEmpty());
+    QCOMPARE(LiesDatei(opfer), vorher);
+    struct stat st {};
+    QCOMPARE(::lstat(liste.constData(), &st), 0);
+    QCOMPARE(int(st.st_uid), bert.uid);
+    QCOMPARE(st.st_nlink, nlink_t(1));
+    if (!ziel.isEmpty()) {
+        QCOMPARE(::stat(opfer.toLocal8Bit().constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0600));
+        QCOMPARE(int(st.st_uid), bert.uid);
+    }
+}
+
+// A list that its owner Anna shares with Bert through an ACL, in a folder
+// that both may write: it stays shared whoever saves, with every other
+// extended attribute it carries.
+void TestDatei::geteilteListeMitAcl()
+{
+    if (::geteuid() != 0)
+        QFAIL("this case plays several users and must run as root");
+    const QString setfacl = QStandardPaths::findExecutable("setfacl");
+    if (setfacl.isEmpty())
+        QFAIL("setfacl not found; the ACL test needs it (acl)");
+    LegeHelferBereit();
+    const Benutzer anna{60001, 60001, {}};
+    const Benutzer bert{60002, 60002, {}};
+    const QString o = QDir(m_ordner->path()).filePath("geteilt");
+    QVERIFY(QDir().mkdir(o));
+    const QByteArray liste = (o + "/score.dat").toLocal8Bit();
+    SchreibeDatei(DateiAus(Tabelle({{"Alt", 5}})), o + "/score.dat");
+    QCOMPARE(::chown(o.toLocal8Bit().constData(), anna.uid, anna.gid), 0);
+    QCOMPARE(::chmod(o.toLocal8Bit().constData(), 0700), 0);
+    QCOMPARE(::chown(liste.constData(), anna.uid, anna.gid), 0);
+    QCOMPARE(::chmod(liste.constData(), 0600), 0);
+    for (const auto& [recht, pfad] : {std::pair{"u:60002:rwx", o}, std::pair{"u:60002:rw", o + "/score.dat"}}) {
+        QProcess p;
+        p.start(setfacl, {"-m", recht, pfad});
+        QVERIFY(p.waitForFinished(10000));
+        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+    }
+    const char notiz[] = "Annas Liste";
+    QCOMPARE(::setxattr(liste.constData(), "user.notiz", notiz, sizeof notiz, 0), 0);
+
+    auto attribut = [&](const char* name) {
+        QByteArray wert(256, '\0');
+        const ssize_t n = ::getxattr(liste.constData(), name, wert.data(), std::size_t(wert.size()));
+        return n < 0 ? QByteArray("missing") : wert.left(int(n));
+    };
+    const QByteArray acl = attribut("system.posix_acl_access");
+    QVERIFY(acl != "missing");
+    struct stat vorher {};
+    QCOMPARE(::stat(liste.constData(), &vorher), 0);
+
+    const std::pair<Benutzer, QStringList> spiele[] = {{anna, {"ende", "Anna", "70"}}, {bert, {"ende", "Bert", "60"}},
+                                                       {anna, {"ende", "Anna", "40"}}};
+    for (const auto& [wer, spiel] : spiele) {
+        Helfer h = StarteHelfer("load", o, wer);
+        QVERIFY2(h.code == 0 && h.meldungen.empty(), h.fehler.constData());
+        h = StarteHelfer(spiel, o, wer);
+        QVERIFY2(h.code == 0 && !h.abgestuerzt, h.fehler.constData());
+        QVERIFY(h.meldungen.empty());
+        QCOMPARE(attribut("system.posix_acl_access"), acl);
+        QCOMPARE(attribut("user.notiz"), QByteArray(notiz, sizeof notiz));
+        struct stat st {};
+        QCOMPARE(::stat(liste.constData(), &st), 0);
+        QCOMPARE(st.st_mode, vorher.st_mode);   // the group bits show the ACL's mask, not more
+        QCOMPARE(st.st_uid, vorher.st_uid);
+        QCOMPARE(st.st_gid, vorher.st_gid);
+        QCOMPARE(Ordnerinhalt(o), QStringList{"score.dat"});
+    }
+    const Helfer h = StarteHelfer("load", o, bert);
+    QCOMPARE(h.zeilen.mid(0, 4), (QStringList{"Anna\t70", "Bert\t60", "Anna\t40", "Alt\t5"}));
+}
+
+// An attribute that the player may not set on a new file: the list is
+// written into the file itself, which keeps it.
+void TestDatei::attributNurAmOrt()
+{
+    if (::geteuid() != 0)
+        QFAIL("this case plays several users and must run as root");
+    LegeHelferBereit();
+    const Benutzer anna{60001, 60001, {}};
+    const QString o = QDir(m_ordner->path()).filePath("anna");
+    QVERIFY(QDir().mkdir(o));
+    const QByteArray liste = (o + "/score.dat").toLocal8Bit();
+    SchreibeDatei(DateiAus(Tabelle({{"Alt", 5}})), o + "/score.dat");
+    QCOMPARE(::chown(o.toLocal8Bit().constData(), anna.uid, anna.gid), 0);
+    QCOMPARE(::chown(liste.constData(), anna.uid, anna.gid), 0);
+    const char wert[] = "vom Verwalter";
+    QCOMPARE(::setxattr(liste.constData(), "security.wurfolino", wert, sizeof wert, 0), 0);
+    struct stat vorher {};
+    QCOMPARE(::stat(liste.constData(), &vorher), 0);
+
+    const Helfer h = StarteHelfer(QStringList{"ende", "Anna", "70"}, o, anna);
+    QVERIFY2(h.code == 0 && !h.abgestuerzt, h.fehler.constData());
+    QVERIFY(h.meldungen.empty());
+    QCOMPARE(LiesDatei(o + "/score.dat"), DateiAus(Tabelle({{"Anna", 70}, {"Alt", 5}})));
+    char gelesen[64] = {};
+    QCOMPARE(::getxattr(liste.constData(), "security.wurfolino", gelesen, sizeof gelesen), ssize_t(sizeof wert));
+    QCOMPARE(QByteArray(gelesen), QByteArray(wert));
+    struct stat nachher {};
+    QCOMPARE(::stat(liste.constData(), &nachher), 0);
+    QCOMPARE(nachher.st_ino, vorher.st_ino);
+    QCOMPARE(Ordnerinhalt(o), QStringList{"score.dat"});
 }
 
 void TestDatei::ohneTabelleAbbruch_data()
