@@ -111,26 +111,31 @@ verweist "$HOME/.local/share/wurfolino/0.bmp" "$bilder/0.bmp"
 
 # No folder can be set up, where a file has its name or the data folder may
 # not be written: the player is told, and plays in the pictures folder, where
-# the game's own warning tells that the list cannot be kept.
+# the game's own warning tells that the list cannot be kept; but only where
+# the player cannot write into the installation.
 export HOME="$tmp/datei"
 mkdir -p "$HOME/.local/share"
 echo notizen >"$HOME/.local/share/wurfolino"
 mkdir -m 555 "$tmp/schreibgeschuetzt"
-for fall in "HOME $tmp/datei/.local/share/wurfolino" "XDG_DATA_HOME $tmp/schreibgeschuetzt/wurfolino"; do
-  set -- $fall
-  if [ "$1" = HOME ]; then
-    starte /
-  else
-    export XDG_DATA_HOME="$tmp/schreibgeschuetzt"
-    starte / niemand
-    unset XDG_DATA_HOME
-  fi
-  gezeichnet "a folder that cannot be set up ($1)"
-  grep -q "Der Ordner \"$2\" für die Highscoreliste kann nicht angelegt werden" "$tmp/stderr" ||
+gesagt() {
+  grep -q "Der Ordner \"$1\" für die Highscoreliste kann nicht angelegt werden" "$tmp/stderr" ||
     fehler "standard error does not say why: $(cat "$tmp/stderr")"
-  grep -q "Der Ordner \"$2\" für die Highscoreliste kann nicht angelegt werden" "$tmp/benachrichtigt" ||
+  grep -q "Der Ordner \"$1\" für die Highscoreliste kann nicht angelegt werden" "$tmp/benachrichtigt" ||
     fehler "no desktop notification tells why"
-done
-[ "$(cat "$tmp/datei/.local/share/wurfolino")" = notizen ] || fehler "the file in the folder's place was changed"
+}
+chmod a-w "$bilder"
+starte / niemand
+gezeichnet "a file in the folder's place"
+gesagt "$HOME/.local/share/wurfolino"
+export XDG_DATA_HOME="$tmp/schreibgeschuetzt"
+starte / niemand
+gezeichnet "a data folder that may not be written"
+gesagt "$XDG_DATA_HOME/wurfolino"
+unset XDG_DATA_HOME
+chmod u+w "$bilder"
+starte /
+[ ! -s "$tmp/stdout" ] || fehler "the game was started in a pictures folder that the player may write"
+gesagt "$HOME/.local/share/wurfolino"
+[ "$(cat "$HOME/.local/share/wurfolino")" = notizen ] || fehler "the file in the folder's place was changed"
 [ -z "$(ls -A "$tmp/schreibgeschuetzt")" ] || fehler "made in the read-only folder: $(ls -A "$tmp/schreibgeschuetzt")"
 echo "the launcher keeps the players' files and tells what it cannot set up"
