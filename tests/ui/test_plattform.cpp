@@ -410,7 +410,7 @@ private slots:
         QTest::newRow("8 bits: a jump within a line") << rle8(4, 2, "0201 00020200 0000 0401 0001") << keins;
         QTest::newRow("8 bits: a jump past the picture") << rle8(4, 2, "0401 0000 00020005 0001") << keins;
         QTest::newRow("8 bits: a run past the line's end") << rle8(4, 2, "0401 0000 0501 0001") << keins;
-        QTest::newRow("8 bits given one by one past the end") << rle8(4, 2, "0401 0000 0004 0001") << keins;
+        QTest::newRow("8 bits given one by one, cut off") << rle8(4, 2, "0401 0000 0004 0001") << keins;
         QTest::newRow("run lengths of 4 bits") << rle4(5, 2, "0511 0000 0005 010100 00 0000 0001")
                                                << QStringList{"rbrbr", "bbbbb"};
         QTest::newRow("4 bits ending early") << rle4(4, 2, "0411 0001") << keins;
