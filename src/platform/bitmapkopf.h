@@ -6,7 +6,9 @@
 #include <cstdint>
 
 // True when the bytes hold a whole bitmap that the header describes honestly:
-// no side longer than maxSeite pixels and every byte the header counts on
-// present. A cut-off file would otherwise be decoded from memory that the
-// file never filled, and a huge claim would allocate far beyond any die.
+// no side longer than maxSeite pixels, every byte the header counts on
+// present, and pixel data that sets every pixel (run lengths that fill each
+// line to its end, bit fields with their masks). A cut-off file or a hole in
+// the runs would otherwise be drawn from memory that the file never filled,
+// and a huge claim would allocate far beyond any die.
 bool IstGanzeBitmap(const std::uint8_t* daten, std::size_t groesse, int maxSeite);

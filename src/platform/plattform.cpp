@@ -49,6 +49,21 @@ qint64 GroessteBitmapDatei(int maxSeite)
     return qint64(maxSeite) * maxSeite * 4 + 2048;
 }
 
+// Up to anzahl bytes, to the end of the file or its first error.
+QByteArray LiesHoechstens(QFile& file, qint64 anzahl)
+{
+    QByteArray bytes(anzahl, Qt::Uninitialized);
+    qint64 gelesen = 0;
+    while (gelesen < anzahl) {
+        const qint64 n = file.read(bytes.data() + gelesen, anzahl - gelesen);
+        if (n <= 0)
+            break;
+        gelesen += n;
+    }
+    bytes.truncate(gelesen);
+    return bytes;
+}
+
 } // namespace
 
 QString AusAnsi(const std::string& text)
@@ -171,9 +186,12 @@ QImage LadeBitmapDatei(const QString& datei, int maxSeite)
         throw Fehler(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(datei));
     }
     const auto keinBild = [&datei] { return Fehler(QStringLiteral("Datei %1 ist kein gültiges Bild").arg(datei)); };
-    if (file.size() > GroessteBitmapDatei(maxSeite))
+    // One byte more than the limit at most, whatever size the file has or
+    // comes to have while it is read: a byte beyond the limit refuses it.
+    const qint64 grenze = GroessteBitmapDatei(maxSeite);
+    QByteArray bytes = LiesHoechstens(file, grenze + 1);
+    if (bytes.size() > grenze)
         throw keinBild();
-    QByteArray bytes = file.readAll();
     if (!IstGanzeBitmap(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()),
                         maxSeite))
         throw keinBild();

@@ -63,11 +63,12 @@ int HinweisDauer();
 
 // --- Pictures ----------------------------------------------------------------
 
-// A bitmap file of at most maxSeite pixels a side, read whole and checked
-// before it is decoded. Throws Fehler: "Datei <name> kann nicht geöffnet
-// werden" when it is missing or no regular file (a FIFO or device would block
-// or act on opening), "Datei <name> ist kein gültiges Bild" when it is cut
-// off, too large or no bitmap.
+// A bitmap file of at most maxSeite pixels a side, read whole (never more
+// than such a picture can need) and checked before it is decoded. Throws
+// Fehler: "Datei <name> kann nicht geöffnet werden" when it is missing or no
+// regular file (a FIFO or device would block or act on opening), "Datei
+// <name> ist kein gültiges Bild" when it is cut off, too large, no bitmap or
+// its pixel data does not set every pixel.
 QImage LadeBitmapDatei(const QString& datei, int maxSeite);
 
 // The picture with the colour of its bottom-left pixel drawn transparent; a

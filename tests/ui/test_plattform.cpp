@@ -100,6 +100,36 @@ bool HatDrueckAktion(QObject* objekt)
     return Zugang(objekt)->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
 }
 
+// Little-endian fields of the pictures the tests make.
+void SchreibeLE(QByteArray& b, int at, int breite, qint64 wert)
+{
+    for (int i = 0; i < breite; ++i)
+        b[at + i] = char(quint64(wert) >> (8 * i));
+}
+
+// A bitmap file with the common 40-byte header, followed by what the test
+// puts between header and pixels (palette or masks) and the pixel data; the
+// header's counts are taken from these.
+QByteArray Bitmap(int breite, int hoehe, int bits, int kompression, const QByteArray& zwischen,
+                  const QByteArray& pixel)
+{
+    QByteArray b(54, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    const int anfang = int(b.size() + zwischen.size());
+    SchreibeLE(b, 2, 4, anfang + pixel.size());
+    SchreibeLE(b, 10, 4, anfang);
+    SchreibeLE(b, 14, 4, 40);
+    SchreibeLE(b, 18, 4, breite);
+    SchreibeLE(b, 22, 4, hoehe);
+    SchreibeLE(b, 26, 2, 1);
+    SchreibeLE(b, 28, 2, bits);
+    SchreibeLE(b, 30, 4, kompression);
+    SchreibeLE(b, 34, 4, pixel.size());
+    SchreibeLE(b, 46, 4, bits <= 8 ? zwischen.size() / 4 : 0);
+    return b + zwischen + pixel;
+}
+
 } // namespace
 
 class TestPlattform : public QObject {
@@ -338,7 +368,7 @@ private slots:
         QTest::newRow("7 bits a pixel") << "bits 7" << false;
         QTest::newRow("run lengths of no stated size") << "rle 0" << false;
         QTest::newRow("run lengths beyond the file") << "rle 12741" << false;
-        QTest::newRow("run lengths within the file") << "rle 12740" << true;
+        QTest::newRow("rows of 24 bits said to be run lengths") << "rle 12740" << false;
         QTest::newRow("embedded JPEG") << "kompression 4" << false;
         QTest::newRow("no bitmap") << "magie" << false;
     }
@@ -368,6 +398,108 @@ private slots:
         else if (was == "rle") { le(30, 4, 1); le(34, 4, wert); }
         QCOMPARE(IstGanzeBitmap(reinterpret_cast<const std::uint8_t*>(b.constData()), std::size_t(b.size()), 512),
                  ganz);
+    }
+
+    // Pictures as the game loads them: those whose pixel data fills every
+    // pixel are shown as the file draws them; any other is refused before
+    // the decoder could leave pixels that the file never set.
+    // Rows top to bottom, r red and b blue; none: refused.
+    void bitmapFuelltJedenPixel_data()
+    {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QStringList>("zeilen");
+        const QByteArray rotBlau = QByteArray::fromHex("0000ff00" "ff000000");   // palette: 0 red, 1 blue
+        const auto rle8 = [&](int breite, int hoehe, const char* hex) {
+            return Bitmap(breite, hoehe, 8, 1, rotBlau, QByteArray::fromHex(hex));
+        };
+        const auto rle4 = [&](int breite, int hoehe, const char* hex) {
+            return Bitmap(breite, hoehe, 4, 2, rotBlau, QByteArray::fromHex(hex));
+        };
+        const QStringList keins;
+        // Rows bottom to top: four blue in runs, then red and blue alternating given one by one.
+        QTest::newRow("run lengths of 8 bits") << rle8(4, 2, "0401 0000 0004 00010001 0001")
+                                               << QStringList{"rbrb", "bbbb"};
+        QTest::newRow("8 bits given one by one, padded") << rle8(3, 1, "0003 000100 00 0000 0001")
+                                                         << QStringList{"rbr"};
+        QTest::newRow("8 bits without an end mark") << rle8(4, 1, "0401") << QStringList{"bbbb"};
+        QTest::newRow("8 bits ending early") << rle8(4, 2, "0401 0000 0001") << keins;
+        QTest::newRow("8 bits cut off") << rle8(4, 2, "0401 0000 0201") << keins;
+        QTest::newRow("8 bits: a line ended early") << rle8(4, 2, "0201 0000 0401 0000 0001") << keins;
+        QTest::newRow("8 bits: a jump within a line") << rle8(4, 2, "0201 00020200 0000 0401 0001") << keins;
+        QTest::newRow("8 bits: a jump past the picture") << rle8(4, 2, "0401 0000 00020005 0001") << keins;
+        QTest::newRow("8 bits: a run past the line's end") << rle8(4, 2, "0401 0000 0501 0001") << keins;
+        QTest::newRow("8 bits given one by one, cut off") << rle8(4, 2, "0401 0000 0004 0001") << keins;
+        QTest::newRow("run lengths of 4 bits") << rle4(5, 2, "0511 0000 0005 010100 00 0000 0001")
+                                               << QStringList{"rbrbr", "bbbbb"};
+        QTest::newRow("4 bits ending early") << rle4(4, 2, "0411 0001") << keins;
+        QTest::newRow("4 bits: a jump past the picture") << rle4(4, 2, "0411 0000 00020400") << keins;
+
+        // 32-bit pixels with masks for red, green and blue after the header.
+        const QByteArray masken = QByteArray::fromHex("0000ff00" "00ff0000" "ff000000");
+        const QByteArray pixel32 = QByteArray::fromHex("ff000000ff000000ff000000ff000000"
+                                                       "0000ff00ff0000000000ff00ff000000");
+        QTest::newRow("bit fields") << Bitmap(4, 2, 32, 3, masken, pixel32) << QStringList{"rbrb", "bbbb"};
+        QTest::newRow("bit fields without masks") << Bitmap(4, 2, 32, 3, {}, pixel32) << keins;
+        QTest::newRow("bit fields with one mask") << Bitmap(4, 2, 32, 3, masken.left(4), pixel32) << keins;
+        // 1600 bytes of pixels, so that a palette read from them leaves rows unread.
+        QTest::newRow("palette missing") << Bitmap(40, 40, 8, 0, {}, QByteArray(1600, '\1')) << keins;
+    }
+
+    void bitmapFuelltJedenPixel()
+    {
+        QFETCH(QByteArray, datei);
+        QFETCH(QStringList, zeilen);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("2.bmp"));
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(datei) == datei.size());
+        f.close();
+        if (zeilen.isEmpty()) {
+            try {
+                LadeBitmapDatei(pfad, 512);
+                QFAIL("the picture was shown");
+            } catch (const Fehler& f) {
+                QCOMPARE(f.Meldung(), QStringLiteral("Datei %1 ist kein gültiges Bild").arg(pfad));
+            }
+            return;
+        }
+        const QImage bild = LadeBitmapDatei(pfad, 512);
+        QCOMPARE(bild.size(), QSize(int(zeilen[0].size()), int(zeilen.size())));
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                QCOMPARE(bild.pixelColor(x, y), zeilen[y][x] == QLatin1Char('r') ? QColor(Qt::red) : QColor(Qt::blue));
+    }
+
+    // The largest file a die of 65 pixels may be: a real die with bytes
+    // appended passes every other check, so only this limit refuses it.
+    void bitmapGroessenGrenze_data()
+    {
+        QTest::addColumn<qint64>("dateiGroesse");
+        QTest::addColumn<bool>("gezeigt");
+        QTest::newRow("at the limit") << qint64(65 * 65 * 4 + 2048) << true;
+        QTest::newRow("one byte beyond") << qint64(65 * 65 * 4 + 2049) << false;
+    }
+
+    void bitmapGroessenGrenze()
+    {
+        QFETCH(qint64, dateiGroesse);
+        QFETCH(bool, gezeigt);
+        QFile wuerfel(QStringLiteral(WURFOLINO_QUELLEN "/dice/0.bmp"));
+        QVERIFY(wuerfel.open(QIODevice::ReadOnly));
+        QByteArray bytes = wuerfel.readAll();
+        bytes.append(QByteArray(dateiGroesse - bytes.size(), '\0'));
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("0.bmp"));
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        f.close();
+        bool geladen = false;
+        try {
+            geladen = LadeBitmapDatei(pfad, 65).size() == QSize(65, 65);
+        } catch (const Fehler& f) {
+            QCOMPARE(f.Meldung(), QStringLiteral("Datei %1 ist kein gültiges Bild").arg(pfad));
+        }
+        QCOMPARE(geladen, gezeigt);
     }
 
     void bildKnopfOhneFokusMitBild()
