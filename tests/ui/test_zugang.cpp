@@ -220,7 +220,7 @@ private slots:
                 gelesen << liste->child(r)->text(QAccessible::Name);
             ersteZeile = liste->child(0)->rect();
         }, &gesehen);
-        fenster->Highscore1->trigger();
+        Waehle(fenster->Highscore1);
         QVERIFY(gesehen);
         QCOMPARE(gelesen, (QStringList{"1. Anna 1234", "2. Bartholomaeus12 300", "3. Cleo -5", "4. 0", "5. 0", "6. 0",
                                        "7. 0", "8. 0", "9. 0", "10. 0"}));
