@@ -352,7 +352,7 @@ private slots:
                  ganz);
     }
 
-    void bildKnopfOhneFokusMitBild()
+    void bildKnopfFokusNurPerTabMitBild()
     {
         QTemporaryDir ordner;
         QImage bild(19, 19, QImage::Format_RGB32);
@@ -361,7 +361,7 @@ private slots:
         QVERIFY(bild.save(pfad, "BMP"));
         BildKnopf knopf;
         knopf.setBild(pfad);
-        QCOMPARE(knopf.focusPolicy(), Qt::NoFocus);
+        QCOMPARE(knopf.focusPolicy(), Qt::TabFocus);
         QVERIFY(!knopf.icon().isNull());
         QCOMPARE(knopf.iconSize(), QSize(19, 19));
     }
