@@ -184,13 +184,14 @@ void TFrmMain::BeschrifteFuerVorleser()
 
 void TFrmMain::OrdneTabFolge()
 {
-    // Hold boxes, roll button, what just happened, then the entries in card
-    // order: upper block, lower block, right column, the card game, the
-    // bonus die. Entries are tab stops only while they can be entered.
+    // Hold boxes, roll button, what just happened (one of two labels), then
+    // the entries in card order: upper block, lower block, right column, the
+    // card game, the bonus die. Entries are tab stops only while they can be
+    // entered.
     QList<QWidget*> folge;
     for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
         folge << WuerfelKaestchen(n);
-    folge << BtnWuerfeln << LaSpieler;
+    folge << BtnWuerfeln << LaSpieler << LaVersuche;
     QList<QWidget*> ende;
     for (const TEintrag& e : Eintraege)
         (e.Regel == nullptr || std::strcmp(e.Handler, "La17und4Click") == 0 ? ende : folge) << EintragsLabel(e);
@@ -327,14 +328,28 @@ void TFrmMain::ZeigeSpielerText(const QString& text)
 
 void TFrmMain::Melde(const QString& was, bool vonTastatur)
 {
-    // A reader does not read a new name of the object that has the focus,
-    // but it reads an object that gets the focus: the label leaves it first.
+    // A reader reads an object that gets the focus, but neither a new name
+    // of the focused object nor the same object focused again. So the player
+    // label speaks, and the tries label beside the button when the player
+    // label has the focus already. Only the one that spoke is a tab stop.
     const bool ansagen = vonTastatur || QAccessible::isActive();
-    if (ansagen && LaSpieler->hasFocus())
-        centralwidget->setFocus(Qt::OtherFocusReason);
-    LaSpieler->setAccessibleName(was.isEmpty() ? QString() : was + QLatin1Char(' ') + LaSpieler->text());
+    KlickLabel* sprecher = LaVersuche->focusPolicy() & Qt::TabFocus ? LaVersuche : LaSpieler;
+    if (ansagen && sprecher->hasFocus())
+        sprecher = sprecher == LaSpieler ? LaVersuche : LaSpieler;
+    KlickLabel* anderer = sprecher == LaSpieler ? LaVersuche : LaSpieler;
+
+    QString name = was.isEmpty() ? LaSpieler->text() : was + QLatin1Char(' ') + LaSpieler->text();
+    if (sprecher == LaVersuche && !name.contains(LaVersuche->text()))
+        name += QLatin1Char(' ') + LaVersuche->text();
+    sprecher->setAccessibleName(name == sprecher->text() ? QString() : name);
+    sprecher->setFocusPolicy(Qt::TabFocus);
     if (ansagen)
-        LaSpieler->setFocus(vonTastatur ? Qt::TabFocusReason : Qt::OtherFocusReason);
+        sprecher->setFocus(vonTastatur ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    if (!anderer->hasFocus()) {
+        anderer->setFocusPolicy(Qt::NoFocus);
+        if (!anderer->accessibleName().isEmpty())
+            anderer->setAccessibleName(QString());
+    }
 }
 
 QString TFrmMain::Wurfansage() const
@@ -408,6 +423,8 @@ KlickLabel* TFrmMain::NamensLabel(int n) const
 void TFrmMain::ZeigeVersuche()
 {
     LaVersuche->setText(Versuche(3 - Wurf.AnzahlWuerfe));
+    if (!LaVersuche->accessibleName().isEmpty())
+        LaVersuche->setAccessibleName(QString());
 }
 
 void TFrmMain::NeuesSpiel1Click()

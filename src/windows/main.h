@@ -70,6 +70,10 @@ public:
     void NaechsterSpieler();
     void SchalteEintraege(bool an);
     void LaBonusWuerfelClick(KlickLabel* sender);
+    // Tells what just happened: a label beside the dice is named by was and
+    // the text of LaSpieler, and takes the focus when the player used the
+    // keyboard or a screen reader runs, so that it is read at once.
+    void Melde(const QString& was, bool vonTastatur);
 
     // --- Entries: thin handlers over the slot table ---
     void EintragenXer(KlickLabel* sender);
@@ -104,10 +108,6 @@ private:
     void ZeigeTabStoppsUndVorschau();
     // Shows text in LaSpieler and names the label by it alone.
     void ZeigeSpielerText(const QString& text);
-    // Tells what just happened: LaSpieler is named by was and the text it
-    // shows, and takes the focus when the player used the keyboard or a
-    // screen reader runs, so that it is read at once.
-    void Melde(const QString& was, bool vonTastatur);
     QString Wurfansage() const;
 
     // The one step behind every entry handler; nullptr (no such row) is ignored.

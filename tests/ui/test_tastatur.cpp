@@ -213,6 +213,29 @@ private slots:
         QVERIFY2(ziehungen.empty() && fehlendeZiehungen == 0, "the turn drew other than scripted");
     }
 
+    // The focused label is not read again: the one beside it speaks instead,
+    // and only the one that spoke is a tab stop.
+    void zweiterBerichtNebenDemErsten()
+    {
+        Spiel({QStringLiteral("Anna")});
+        fenster->LaSpieler->setFocus(Qt::TabFocusReason);
+        fenster->Melde(QStringLiteral("Eins."), true);
+        QCOMPARE(Fokus(), fenster->LaVersuche);
+        QCOMPARE(Vorgelesen(fenster->LaVersuche), QStringLiteral("Eins. Anna ist an der Reihe! [Versuche: 3]"));
+        QCOMPARE(Vorgelesen(fenster->LaSpieler), QStringLiteral("Anna ist an der Reihe!"));
+        QCOMPARE(fenster->LaSpieler->focusPolicy(), Qt::NoFocus);
+        Taste(Qt::Key_Backtab);
+        QCOMPARE(Fokus(), fenster->BtnWuerfeln);
+        Taste(Qt::Key_Tab);
+        QCOMPARE(Fokus(), fenster->LaVersuche);
+
+        fenster->Melde(QStringLiteral("Zwei."), true);
+        QCOMPARE(Fokus(), fenster->LaSpieler);
+        QCOMPARE(Vorgelesen(fenster->LaSpieler), QStringLiteral("Zwei. Anna ist an der Reihe!"));
+        QCOMPARE(Vorgelesen(fenster->LaVersuche), QStringLiteral("[Versuche: 3]"));
+        QCOMPARE(fenster->LaVersuche->focusPolicy(), Qt::NoFocus);
+    }
+
     void bonuswuerfelMitDerTastatur()
     {
         Spiel({QStringLiteral("Anna")});
