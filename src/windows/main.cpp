@@ -13,8 +13,8 @@
 
 #include <QAccessible>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLayout>
 
 #include <chrono>
@@ -65,7 +65,8 @@ const TEintrag* Zeile(const char* handler, int tag = 0)
 
 QString Punkte(std::int32_t punkte)
 {
-    return punkte == 1 || punkte == -1 ? QStringLiteral("%1 Punkt").arg(punkte) : QStringLiteral("%1 Punkte").arg(punkte);
+    const QString form = punkte == 1 || punkte == -1 ? QStringLiteral("%1 Punkt") : QStringLiteral("%1 Punkte");
+    return form.arg(punkte);
 }
 
 // What an open entry would bring with the dice as they lie. The random
@@ -166,9 +167,8 @@ void TFrmMain::BeschrifteFuerVorleser()
         WuerfelBild(n)->setAccessibleName(QStringLiteral("Würfel %1: leer").arg(n));
         WuerfelKaestchen(n)->setAccessibleName(QStringLiteral("Würfel %1 behalten").arg(n));
     }
-    // Before the first game an entry is neither open nor used.
-    // The caption labels the entry too, so that a reader says the row with
-    // the focused entry.
+    // Before the first game an entry is neither open nor used. Its caption
+    // labels it too, so that a reader says the row with the focused entry.
     for (const TEintrag& e : Eintraege) {
         KlickLabel* label = EintragsLabel(e);
         label->setAccessibleDescription(EintragsBeschriftung(label));
@@ -313,7 +313,8 @@ void TFrmMain::ZeigeTabStoppsUndVorschau()
         // A reader says the caption that labels the focused entry, and not
         // a label's description: the caption carries the score.
         auto* beschriftung = FindeControl<QLabel>(this, QString::fromLatin1(e.BeschriftungsLabel));
-        const QString name = vorschau.isEmpty() ? QString() : EintragsBeschriftung(label) + QStringLiteral(", ") + vorschau;
+        const QString name =
+            vorschau.isEmpty() ? QString() : EintragsBeschriftung(label) + QStringLiteral(", ") + vorschau;
         if (beschriftung->accessibleName() != name)
             beschriftung->setAccessibleName(name);
     }
@@ -362,7 +363,8 @@ QString TFrmMain::Wurfansage() const
             behalten << QString::number(n);
     }
     return QStringLiteral("Gewürfelt: ") + augen.join(QStringLiteral(", ")) + QStringLiteral(". Behalten: ")
-        + (behalten.isEmpty() ? QStringLiteral("keiner") : QStringLiteral("Würfel ") + behalten.join(QStringLiteral(", ")))
+        + (behalten.isEmpty() ? QStringLiteral("keiner")
+                              : QStringLiteral("Würfel ") + behalten.join(QStringLiteral(", ")))
         + QStringLiteral(". ") + Versuche(3 - Wurf.AnzahlWuerfe) + QLatin1Char('.');
 }
 
@@ -454,6 +456,9 @@ void TFrmMain::NeuesSpiel1Click()
     WarteAufWeiter = false;
     BtnWuerfeln->setText(QStringLiteral("Würfeln"));
     SchalteEintraege(true);
+    // No entry can be scored before the first roll, whatever the last game left.
+    ZeigeTabStoppsUndVorschau();
+    Melde(QString(), false);
 }
 
 void TFrmMain::BtnWuerfelnClick()
@@ -552,7 +557,8 @@ void TFrmMain::LaBonusWuerfelClick(KlickLabel* /*sender*/)
     BtnWuerfeln->setEnabled(true);
     ZeigeEintrag(LaBonusWuerfel, 0, true);
     ZeigeTabStoppsUndVorschau();
-    Melde(QStringLiteral("Bonuswürfel aktiviert: ein Wurf mehr. ") + Versuche(3 - Wurf.AnzahlWuerfe) + QLatin1Char('.'),
+    Melde(QStringLiteral("Bonuswürfel aktiviert: ein Wurf mehr. ") + Versuche(3 - Wurf.AnzahlWuerfe)
+              + QLatin1Char('.'),
           vonTastatur);
 }
 

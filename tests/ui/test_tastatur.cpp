@@ -11,7 +11,7 @@ namespace {
 
 QString Vorgelesen(QObject* objekt) { return QAccessible::queryAccessibleInterface(objekt)->text(QAccessible::Name); }
 
-enum class Lage { VorDemWurf, NachDemWurf, ChanceBelegt, DritterWurf, Weiter };
+enum class Lage { VorDemWurf, NachDemWurf, ChanceBelegt, DritterWurf, Weiter, NeuesSpielImZug };
 
 // The entries in the order Tab reaches them.
 const QStringList C_EINTRAEGE{"La1er", "La2er", "La3er", "La4er", "La5er", "La6er", "La3erPasch", "La4erPasch",
@@ -91,6 +91,7 @@ private slots:
         QStringList ohneKnopf = C_KAESTCHEN + QStringList{"LaSpieler"} + C_EINTRAEGE;
         QTest::newRow("after the third roll") << Lage::DritterWurf << ohneKnopf;
         QTest::newRow("waiting for 'Weiter'") << Lage::Weiter << vorn;
+        QTest::newRow("a new game in the middle of a turn") << Lage::NeuesSpielImZug << vorn;
     }
 
     void tabFolge()
@@ -110,6 +111,8 @@ private slots:
         }
         if (lage == Lage::Weiter)
             Klicke("LaChance");
+        if (lage == Lage::NeuesSpielImZug)
+            Spiel({QStringLiteral("Paul")});
         Kaestchen(1)->setFocus(Qt::TabFocusReason);
         QCOMPARE(TabRunde(), folge);
         // Backwards the same way round.
@@ -194,7 +197,8 @@ private slots:
         QTRY_COMPARE(Fokus(), fenster->LaSpieler);
         QCOMPARE(Wuerfel(), (Augen{1, 1, 1, 4, 1}));
         QCOMPARE(Vorgelesen(fenster->LaSpieler),
-                 QStringLiteral("Gewürfelt: 1, 1, 1, 4, 1. Behalten: Würfel 2, 4. [Versuche: 1]. Anna ist an der Reihe!"));
+                 QStringLiteral("Gewürfelt: 1, 1, 1, 4, 1. Behalten: Würfel 2, 4. [Versuche: 1]. "
+                                "Anna ist an der Reihe!"));
 
         Taste(Qt::Key_Tab);
         QCOMPARE(Fokus(), fenster->La1er);
@@ -263,14 +267,17 @@ private slots:
         QTest::addColumn<QString>("beschriftung");
         QTest::addColumn<QString>("gelesen");
         const Augen haus{2, 2, 2, 5, 5};
-        QTest::newRow("upper block") << haus << QStringLiteral("Label2") << QStringLiteral("2er, ergibt 6 Punkte");
-        QTest::newRow("nothing") << haus << QStringLiteral("Label1") << QStringLiteral("1er, ergibt 0 Punkte");
-        QTest::newRow("one point") << Augen{1, 3, 4, 6, 6} << QStringLiteral("Label1") << QStringLiteral("1er, ergibt 1 Punkt");
-        QTest::newRow("Pasch") << haus << QStringLiteral("Label8") << QStringLiteral("3er Pasch, ergibt 16 Punkte");
-        QTest::newRow("Full House") << haus << QStringLiteral("Label10") << QStringLiteral("Full House (25), ergibt 25 Punkte");
-        QTest::newRow("random number") << haus << QStringLiteral("Label19") << QStringLiteral("Zufallszahl, Punkte erst beim Eintragen ausgelost");
-        QTest::newRow("card game") << haus << QStringLiteral("Label22") << QStringLiteral("17+4 Chance, Punkte erst nach dem Spiel gegen die Bank");
-        QTest::newRow("bonus die") << haus << QStringLiteral("Label23") << QStringLiteral("Bonuswürfel, ein Wurf mehr");
+        const auto zeile = [](const char* name, Augen augen, const char* beschriftung, const char* gelesen) {
+            QTest::newRow(name) << augen << QString::fromUtf8(beschriftung) << QString::fromUtf8(gelesen);
+        };
+        zeile("upper block", haus, "Label2", "2er, ergibt 6 Punkte");
+        zeile("nothing", haus, "Label1", "1er, ergibt 0 Punkte");
+        zeile("one point", Augen{1, 3, 4, 6, 6}, "Label1", "1er, ergibt 1 Punkt");
+        zeile("Pasch", haus, "Label8", "3er Pasch, ergibt 16 Punkte");
+        zeile("Full House", haus, "Label10", "Full House (25), ergibt 25 Punkte");
+        zeile("random number", haus, "Label19", "Zufallszahl, Punkte erst beim Eintragen ausgelost");
+        zeile("card game", haus, "Label22", "17+4 Chance, Punkte erst nach dem Spiel gegen die Bank");
+        zeile("bonus die", haus, "Label23", "Bonuswürfel, ein Wurf mehr");
     }
 
     void vorschauInDerBeschriftung()
