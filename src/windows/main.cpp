@@ -88,6 +88,12 @@ QString Versuche(std::int32_t uebrig)
     return QStringLiteral("[Versuche: ") + QString::number(uebrig) + QStringLiteral("]");
 }
 
+// The tries as a screen reader says them, without brackets to read out.
+QString VersucheGesprochen(std::int32_t uebrig)
+{
+    return QStringLiteral("Versuche: ") + QString::number(uebrig) + QLatin1Char('.');
+}
+
 // A caption as a screen reader says it before more words: without its colon.
 QString OhneDoppelpunkt(QString text)
 {
@@ -340,7 +346,9 @@ void TFrmMain::Melde(const QString& was, bool vonTastatur)
     KlickLabel* anderer = sprecher == LaSpieler ? LaVersuche : LaSpieler;
 
     QString name = was.isEmpty() ? LaSpieler->text() : was + QLatin1Char(' ') + LaSpieler->text();
-    if (sprecher == LaVersuche && !name.contains(LaVersuche->text()))
+    // The tries label says the tries it shows, once.
+    const QString versuche = QString(LaVersuche->text()).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    if (sprecher == LaVersuche && !name.contains(versuche))
         name += QLatin1Char(' ') + LaVersuche->text();
     sprecher->setAccessibleName(name == sprecher->text() ? QString() : name);
     sprecher->setFocusPolicy(Qt::TabFocus);
@@ -365,7 +373,7 @@ QString TFrmMain::Wurfansage() const
     return QStringLiteral("Gewürfelt: ") + augen.join(QStringLiteral(", ")) + QStringLiteral(". Behalten: ")
         + (behalten.isEmpty() ? QStringLiteral("keiner")
                               : QStringLiteral("Würfel ") + behalten.join(QStringLiteral(", ")))
-        + QStringLiteral(". ") + Versuche(3 - Wurf.AnzahlWuerfe) + QLatin1Char('.');
+        + QStringLiteral(". ") + VersucheGesprochen(3 - Wurf.AnzahlWuerfe);
 }
 
 void TFrmMain::ZeigeEintrag(KlickLabel* label, std::int32_t wert, bool belegt)
@@ -557,8 +565,7 @@ void TFrmMain::LaBonusWuerfelClick(KlickLabel* /*sender*/)
     BtnWuerfeln->setEnabled(true);
     ZeigeEintrag(LaBonusWuerfel, 0, true);
     ZeigeTabStoppsUndVorschau();
-    Melde(QStringLiteral("Bonuswürfel aktiviert: ein Wurf mehr. ") + Versuche(3 - Wurf.AnzahlWuerfe)
-              + QLatin1Char('.'),
+    Melde(QStringLiteral("Bonuswürfel aktiviert: ein Wurf mehr. ") + VersucheGesprochen(3 - Wurf.AnzahlWuerfe),
           vonTastatur);
 }
 

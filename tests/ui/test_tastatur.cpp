@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(Wuerfel(), (Augen{1, 1, 3, 4, 5}));
         QCOMPARE(Fokus(), fenster->LaSpieler);
         QCOMPARE(Vorgelesen(fenster->LaSpieler),
-                 QStringLiteral("Gewürfelt: 1, 1, 3, 4, 5. Behalten: keiner. [Versuche: 2]. Anna ist an der Reihe!"));
+                 QStringLiteral("Gewürfelt: 1, 1, 3, 4, 5. Behalten: keiner. Versuche: 2. Anna ist an der Reihe!"));
 
         // Enter holds as Space does, and the roll says which dice stayed.
         Kaestchen(2)->setFocus(Qt::TabFocusReason);
@@ -197,7 +197,7 @@ private slots:
         QTRY_COMPARE(Fokus(), fenster->LaSpieler);
         QCOMPARE(Wuerfel(), (Augen{1, 1, 1, 4, 1}));
         QCOMPARE(Vorgelesen(fenster->LaSpieler),
-                 QStringLiteral("Gewürfelt: 1, 1, 1, 4, 1. Behalten: Würfel 2, 4. [Versuche: 1]. "
+                 QStringLiteral("Gewürfelt: 1, 1, 1, 4, 1. Behalten: Würfel 2, 4. Versuche: 1. "
                                 "Anna ist an der Reihe!"));
 
         Taste(Qt::Key_Tab);
@@ -238,6 +238,11 @@ private slots:
         QCOMPARE(Vorgelesen(fenster->LaSpieler), QStringLiteral("Zwei. Anna ist an der Reihe!"));
         QCOMPARE(Vorgelesen(fenster->LaVersuche), QStringLiteral("[Versuche: 3]"));
         QCOMPARE(fenster->LaVersuche->focusPolicy(), Qt::NoFocus);
+
+        // Tries that the news names already are not said twice.
+        fenster->Melde(QStringLiteral("Drei. Versuche: 3."), true);
+        QCOMPARE(Fokus(), fenster->LaVersuche);
+        QCOMPARE(Vorgelesen(fenster->LaVersuche), QStringLiteral("Drei. Versuche: 3. Anna ist an der Reihe!"));
     }
 
     void bonuswuerfelMitDerTastatur()
@@ -254,7 +259,7 @@ private slots:
         QVERIFY(fenster->BtnWuerfeln->isEnabled());
         QCOMPARE(Fokus(), fenster->LaSpieler);
         QCOMPARE(Vorgelesen(fenster->LaSpieler),
-                 QStringLiteral("Bonuswürfel aktiviert: ein Wurf mehr. [Versuche: 1]. Anna ist an der Reihe!"));
+                 QStringLiteral("Bonuswürfel aktiviert: ein Wurf mehr. Versuche: 1. Anna ist an der Reihe!"));
         Taste(Qt::Key_Backtab);
         QCOMPARE(Fokus(), fenster->BtnWuerfeln);
     }
