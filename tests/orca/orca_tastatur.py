@@ -194,10 +194,19 @@ def spiele(s):
     # No window manager: the window gets the input focus directly.
     s.xdotool("windowfocus", "--sync", fenster)
     s.warte_auf(r"^Wurfolino <", "the main window", 0)
-    # The first activation of the window settles before the menu opens.
+    # The first activation of the window settles before the menu opens; a
+    # menu that a late activation closed again is opened once more.
     time.sleep(1.5)
-
-    s.taste_bis("alt+s", r"^Neues Spiel", "the first menu item", 3)
+    for _ in range(4):
+        try:
+            s.warte_auf(r"^Neues Spiel", "the first menu item", s.taste("alt+s"), SCHRITT)
+            break
+        except Fehlschlag:
+            s.taste("Escape")
+            s.xdotool("windowfocus", "--sync", fenster)
+            time.sleep(1)
+    else:
+        raise Fehlschlag(f"the menu 'Spiel' never opened; Orca said {s.gesagt[-8:]}")
     ab = s.taste("Return")
     s.warte_auf(r"^Neues Spiel starten: dialog", "the new game dialog", ab)
     s.warte_auf(r"^Name Spieler 1", "the first name field", ab)
