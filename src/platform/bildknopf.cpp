@@ -1,13 +1,16 @@
 #include "bildknopf.h"
 
+#include "fokusrahmen.h"
 #include "plattform.h"
 
+#include <QFocusEvent>
 #include <QIcon>
+#include <QKeyEvent>
 
 BildKnopf::BildKnopf(QWidget* parent)
     : QPushButton(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void BildKnopf::setBild(const QString& pfad)
@@ -17,4 +20,33 @@ void BildKnopf::setBild(const QString& pfad)
     setIcon(QIcon(bild));
     if (!bild.isNull())
         setIconSize(bild.deviceIndependentSize().toSize());
+}
+
+void BildKnopf::keyPressEvent(QKeyEvent* ereignis)
+{
+    // Outside a dialog a push button ignores Enter; this one presses as with Space.
+    if ((ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) && !ereignis->isAutoRepeat()) {
+        animateClick();
+        return;
+    }
+    QPushButton::keyPressEvent(ereignis);
+}
+
+void BildKnopf::focusInEvent(QFocusEvent* ereignis)
+{
+    m_rahmen = FokusVonTastatur(ereignis->reason());
+    QPushButton::focusInEvent(ereignis);
+}
+
+void BildKnopf::focusOutEvent(QFocusEvent* ereignis)
+{
+    m_rahmen = false;
+    QPushButton::focusOutEvent(ereignis);
+}
+
+void BildKnopf::paintEvent(QPaintEvent* ereignis)
+{
+    QPushButton::paintEvent(ereignis);
+    if (m_rahmen && hasFocus())
+        ZeichneFokusRahmen(this);
 }

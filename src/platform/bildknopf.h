@@ -1,5 +1,6 @@
-// A push button that never takes the keyboard focus and shows a small
-// picture left of its caption, the picture's bottom-left colour transparent.
+// A push button that shows a small picture left of its caption, the picture's
+// bottom-left colour transparent. Only Tab gives it the focus, never a click;
+// focused, it presses with Space and Enter and shows a frame.
 #pragma once
 
 #include <QPushButton>
@@ -15,6 +16,13 @@ public:
     QString Bild() const { return m_bild; }
     void setBild(const QString& pfad);
 
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
+
 private:
     QString m_bild;
+    bool m_rahmen = false;
 };

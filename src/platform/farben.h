@@ -10,3 +10,5 @@ inline const QColor clRed{255, 0, 0};
 inline const QColor clNavy{0, 0, 128};
 inline const QColor clBlack{0, 0, 0};
 inline const QColor clCream{255, 251, 240};
+// The keyboard focus frame: dark blue-black, plain on cream, grey and red alike.
+inline const QColor clFokus{0, 0, 64};

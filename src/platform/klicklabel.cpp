@@ -1,10 +1,13 @@
 #include "klicklabel.h"
 
+#include "fokusrahmen.h"
 #include "plattform.h"
 
 #include <QAccessibleWidget>
 #include <QDynamicPropertyChangeEvent>
+#include <QFocusEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -191,4 +194,36 @@ void KlickLabel::leaveEvent(QEvent* ereignis)
 {
     QLabel::leaveEvent(ereignis);
     emit mausVerlassen(this);
+}
+
+void KlickLabel::keyPressEvent(QKeyEvent* ereignis)
+{
+    const int taste = ereignis->key();
+    const bool druecken = taste == Qt::Key_Space || taste == Qt::Key_Return || taste == Qt::Key_Enter;
+    if (druecken && hasFocus() && NimmtKlicks() && !ereignis->isAutoRepeat()) {
+        Klicke();
+        return;
+    }
+    QLabel::keyPressEvent(ereignis);
+}
+
+void KlickLabel::focusInEvent(QFocusEvent* ereignis)
+{
+    m_rahmen = FokusVonTastatur(ereignis->reason());
+    update();
+    QLabel::focusInEvent(ereignis);
+}
+
+void KlickLabel::focusOutEvent(QFocusEvent* ereignis)
+{
+    m_rahmen = false;
+    update();
+    QLabel::focusOutEvent(ereignis);
+}
+
+void KlickLabel::paintEvent(QPaintEvent* ereignis)
+{
+    QLabel::paintEvent(ereignis);
+    if (m_rahmen && hasFocus())
+        ZeichneFokusRahmen(this);
 }

@@ -2,7 +2,8 @@
 // the player strip and the links of the About dialog. Its text is always
 // plain, so a player's name shows exactly as typed. Screen readers see it as
 // a label (or a link) named by its text, with a press action that clicks it
-// whenever a click would do something.
+// whenever a click would do something. A label that takes the focus by Tab
+// presses with Space and Enter as a click does, and shows a frame then.
 #pragma once
 
 #include <QColor>
@@ -58,6 +59,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void enterEvent(QEnterEvent* ereignis) override;
     void leaveEvent(QEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
 
 private:
     int m_tag = 0;
@@ -65,4 +70,5 @@ private:
     bool m_autoSize = false;
     bool m_link = false;
     bool m_gedrueckt = false;
+    bool m_rahmen = false;
 };

@@ -1,9 +1,13 @@
 #include "spinbutton.h"
 
+#include "fokusrahmen.h"
 #include "plattform.h"
 
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QIcon>
-#include <QToolButton>
+#include <QKeyEvent>
 
 namespace {
 
@@ -15,7 +19,114 @@ void SetzeBild(QToolButton* knopf, const QString& pfad)
         knopf->setIconSize(bild.deviceIndependentSize().toSize());
 }
 
+// An arrow as a spin box holding the number: a screen reader says the number
+// when the arrow gets the focus and again whenever it changes, which it does
+// not for a plain button.
+class PfeilZugang : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit PfeilZugang(PfeilKnopf* knopf)
+        : QAccessibleWidget(knopf, QAccessible::SpinBox)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType art) override
+    {
+        if (art == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.editable = false;
+        return zustand;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList namen = QAccessibleWidget::actionNames();
+        if (Knopf()->isEnabled())
+            namen.prepend(pressAction());
+        return namen;
+    }
+
+    void doAction(const QString& aktion) override
+    {
+        if (aktion != pressAction()) {
+            QAccessibleWidget::doAction(aktion);
+            return;
+        }
+        // Queued: the reader's call returns first, as with a click from the desktop.
+        if (Knopf()->isEnabled())
+            QMetaObject::invokeMethod(Knopf(), &QToolButton::click, Qt::QueuedConnection);
+    }
+
+    QVariant currentValue() const override { return Knopf()->Spin()->Wert(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return Knopf()->Spin()->Maximum(); }
+    QVariant minimumValue() const override { return Knopf()->Spin()->Minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    PfeilKnopf* Knopf() const { return static_cast<PfeilKnopf*>(widget()); }
+};
+
+QAccessibleInterface* PfeilFabrik(const QString& klasse, QObject* objekt)
+{
+    auto* knopf = qobject_cast<PfeilKnopf*>(objekt);
+    if (knopf && klasse == QLatin1String(PfeilKnopf::staticMetaObject.className()))
+        return new PfeilZugang(knopf);
+    return nullptr;
+}
+
 } // namespace
+
+PfeilKnopf::PfeilKnopf(TCSpinButton* spin)
+    : QToolButton(spin)
+    , m_spin(spin)
+{
+    static const bool fabrik = [] {
+        QAccessible::installFactory(PfeilFabrik);
+        return true;
+    }();
+    (void)fabrik;
+    // A click on an arrow must leave the focus where the player is typing.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void PfeilKnopf::keyPressEvent(QKeyEvent* ereignis)
+{
+    switch (ereignis->key()) {
+    case Qt::Key_Up:
+        emit m_spin->upClick(m_spin);
+        return;
+    case Qt::Key_Down:
+        emit m_spin->downClick(m_spin);
+        return;
+    default:
+        QToolButton::keyPressEvent(ereignis);
+    }
+}
+
+void PfeilKnopf::focusInEvent(QFocusEvent* ereignis)
+{
+    m_rahmen = FokusVonTastatur(ereignis->reason());
+    QToolButton::focusInEvent(ereignis);
+}
+
+void PfeilKnopf::focusOutEvent(QFocusEvent* ereignis)
+{
+    m_rahmen = false;
+    QToolButton::focusOutEvent(ereignis);
+}
+
+void PfeilKnopf::paintEvent(QPaintEvent* ereignis)
+{
+    QToolButton::paintEvent(ereignis);
+    if (m_rahmen && hasFocus())
+        ZeichneFokusRahmen(this);
+}
 
 TCSpinButton::TCSpinButton(QWidget* parent)
     : QWidget(parent)
@@ -28,17 +139,28 @@ TCSpinButton::TCSpinButton(QWidget* parent)
     Anordnen();
 }
 
-QToolButton* TCSpinButton::NeuerKnopf(const QString& name)
+PfeilKnopf* TCSpinButton::NeuerKnopf(const QString& name)
 {
-    auto* knopf = new QToolButton(this);
+    auto* knopf = new PfeilKnopf(this);
     knopf->setObjectName(name);
-    // A click on an arrow must leave the focus where the player is typing.
-    knopf->setFocusPolicy(Qt::NoFocus);
     knopf->setAutoRepeat(true);
     knopf->setAutoRepeatDelay(C_ERSTE_WIEDERHOLUNG);
     knopf->setAutoRepeatInterval(C_WIEDERHOLUNG);
     knopf->setToolButtonStyle(Qt::ToolButtonIconOnly);
     return knopf;
+}
+
+void TCSpinButton::SetzeWert(int wert, int minimum, int maximum)
+{
+    m_minimum = minimum;
+    m_maximum = maximum;
+    if (wert == m_wert)
+        return;
+    m_wert = wert;
+    for (QToolButton* knopf : {static_cast<QToolButton*>(m_hoch), static_cast<QToolButton*>(m_runter)}) {
+        QAccessibleValueChangeEvent ereignis(knopf, wert);
+        QAccessible::updateAccessibility(&ereignis);
+    }
 }
 
 void TCSpinButton::setBildHoch(const QString& pfad)

@@ -1,12 +1,36 @@
 // The spin button of the new game dialog: two stacked arrow buttons, up in
 // the upper half and down in the lower half. Holding one repeats its click,
-// first after 400 ms and then every 100 ms. It never takes the keyboard focus.
+// first after 400 ms and then every 100 ms. A click never gives an arrow the
+// focus; Tab does, and then Up and Down step as the arrows do, Space presses
+// the focused arrow and a frame shows it. Screen readers meet each arrow as a
+// spin box that holds the number the dialog shows beside it.
 #pragma once
 
 #include <QString>
+#include <QToolButton>
 #include <QWidget>
 
-class QToolButton;
+class TCSpinButton;
+
+// One arrow of the spin button.
+class PfeilKnopf : public QToolButton {
+    Q_OBJECT
+
+public:
+    explicit PfeilKnopf(TCSpinButton* spin);
+
+    TCSpinButton* Spin() const { return m_spin; }
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    TCSpinButton* m_spin;
+    bool m_rahmen = false;
+};
 
 class TCSpinButton : public QWidget {
     Q_OBJECT
@@ -30,6 +54,13 @@ public:
     QToolButton* KnopfHoch() const { return m_hoch; }
     QToolButton* KnopfRunter() const { return m_runter; }
 
+    // The number that the arrows change, as its owner shows it, and its
+    // range; only screen readers read it here. A new number is announced.
+    int Wert() const { return m_wert; }
+    int Minimum() const { return m_minimum; }
+    int Maximum() const { return m_maximum; }
+    void SetzeWert(int wert, int minimum, int maximum);
+
 signals:
     void upClick(TCSpinButton* sender);
     void downClick(TCSpinButton* sender);
@@ -38,11 +69,14 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
-    QToolButton* NeuerKnopf(const QString& name);
+    PfeilKnopf* NeuerKnopf(const QString& name);
     void Anordnen();
 
-    QToolButton* m_hoch;
-    QToolButton* m_runter;
+    PfeilKnopf* m_hoch;
+    PfeilKnopf* m_runter;
     QString m_bildHoch;
     QString m_bildRunter;
+    int m_wert = 0;
+    int m_minimum = 0;
+    int m_maximum = 0;
 };

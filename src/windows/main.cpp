@@ -11,8 +11,10 @@
 #include "ressourcen.h"
 #include "zufall.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLayout>
 
 #include <chrono>
@@ -61,9 +63,35 @@ const TEintrag* Zeile(const char* handler, int tag = 0)
     return nullptr;
 }
 
+QString Punkte(std::int32_t punkte)
+{
+    const QString form = punkte == 1 || punkte == -1 ? QStringLiteral("%1 Punkt") : QStringLiteral("%1 Punkte");
+    return form.arg(punkte);
+}
+
+// What an open entry would bring with the dice as they lie. The random
+// number and the card game are not known before they are played, and asking
+// their rules would play them.
+QString Vorschau(const TEintrag& e, const std::int32_t* wuerfel)
+{
+    if (e.Regel == nullptr)
+        return QStringLiteral("ein Wurf mehr");
+    if (std::strcmp(e.Handler, "LaZufallszahlClick") == 0)
+        return QStringLiteral("Punkte erst beim Eintragen ausgelost");
+    if (std::strcmp(e.Handler, "La17und4Click") == 0)
+        return QStringLiteral("Punkte erst nach dem Spiel gegen die Bank");
+    return QStringLiteral("ergibt ") + Punkte(e.Regel(wuerfel));
+}
+
 QString Versuche(std::int32_t uebrig)
 {
     return QStringLiteral("[Versuche: ") + QString::number(uebrig) + QStringLiteral("]");
+}
+
+// The tries as a screen reader says them, without brackets to read out.
+QString VersucheGesprochen(std::int32_t uebrig)
+{
+    return QStringLiteral("Versuche: ") + QString::number(uebrig) + QLatin1Char('.');
 }
 
 // A caption as a screen reader says it before more words: without its colon.
@@ -111,6 +139,7 @@ TFrmMain::TFrmMain(QWidget* parent)
     VerbindeMenue();
     VerbindeSpiel();
     BeschrifteFuerVorleser();
+    OrdneTabFolge();
     adjustSize();
     ZentriereAufBildschirm(this);
     FormCreate();
@@ -141,14 +170,15 @@ void TFrmMain::BeschrifteFuerVorleser()
     // Labels keep the text they show as their name; pictures, boxes and the
     // card's numbers get what a screen reader needs to tell them apart.
     for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
-        WuerfelBild(n)->setAccessibleName(QStringLiteral("Würfel %1").arg(n));
-        WuerfelBild(n)->setAccessibleDescription(QStringLiteral("leer"));
+        WuerfelBild(n)->setAccessibleName(QStringLiteral("Würfel %1: leer").arg(n));
         WuerfelKaestchen(n)->setAccessibleName(QStringLiteral("Würfel %1 behalten").arg(n));
     }
-    // Before the first game an entry is neither open nor used.
+    // Before the first game an entry is neither open nor used. Its caption
+    // labels it too, so that a reader says the row with the focused entry.
     for (const TEintrag& e : Eintraege) {
-        auto* label = FindeControl<KlickLabel>(this, QString::fromLatin1(e.WertLabel));
+        KlickLabel* label = EintragsLabel(e);
         label->setAccessibleDescription(EintragsBeschriftung(label));
+        FindeControl<QLabel>(this, QString::fromLatin1(e.BeschriftungsLabel))->setBuddy(label);
     }
     const std::pair<KlickLabel*, KlickLabel*> summen[] = {
         {LaBonusOben, Label7},   {LaSummeOben, Laoo},     {LaSummeUnten, Label15},
@@ -158,12 +188,52 @@ void TFrmMain::BeschrifteFuerVorleser()
         summe->setAccessibleDescription(OhneDoppelpunkt(beschriftung->text()));
 }
 
+void TFrmMain::OrdneTabFolge()
+{
+    // Hold boxes, roll button, what just happened (one of two labels), then
+    // the entries in card order: upper block, lower block, right column, the
+    // card game, the bonus die. Entries are tab stops only while they can be
+    // entered.
+    QList<QWidget*> folge;
+    for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
+        folge << WuerfelKaestchen(n);
+    folge << BtnWuerfeln << LaSpieler << LaVersuche;
+    QList<QWidget*> ende;
+    for (const TEintrag& e : Eintraege)
+        (e.Regel == nullptr || std::strcmp(e.Handler, "La17und4Click") == 0 ? ende : folge) << EintragsLabel(e);
+    if (ende.size() == 2 && ende[0] == LaBonusWuerfel)
+        std::swap(ende[0], ende[1]);
+    folge << ende;
+    for (qsizetype i = 0; i + 1 < folge.size(); ++i)
+        QWidget::setTabOrder(folge[i], folge[i + 1]);
+    for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
+        WuerfelKaestchen(n)->installEventFilter(this);
+    LaSpieler->setFocusPolicy(Qt::TabFocus);
+}
+
+bool TFrmMain::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // Enter toggles a hold box as Space does, as it presses every other control.
+    if (ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        auto* kaestchen = qobject_cast<QCheckBox*>(objekt);
+        if (kaestchen && (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter)) {
+            if (!taste->isAutoRepeat())
+                kaestchen->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
 void TFrmMain::VerbindeMenue()
 {
-    connect(Highscore1, &QAction::triggered, this, &TFrmMain::Highscore1Click);
-    connect(About1, &QAction::triggered, this, &TFrmMain::About1Click);
+    // Queued: a command run through a screen reader's action returns to the
+    // reader before its modal dialog opens.
+    connect(Highscore1, &QAction::triggered, this, &TFrmMain::Highscore1Click, Qt::QueuedConnection);
+    connect(About1, &QAction::triggered, this, &TFrmMain::About1Click, Qt::QueuedConnection);
     connect(BeendentAltF41, &QAction::triggered, this, &TFrmMain::BeendentAltF41Click);
-    connect(NeuesSpiel1, &QAction::triggered, this, &TFrmMain::NeuesSpiel1Click);
+    connect(NeuesSpiel1, &QAction::triggered, this, &TFrmMain::NeuesSpiel1Click, Qt::QueuedConnection);
 }
 
 void TFrmMain::VerbindeSpiel()
@@ -208,7 +278,7 @@ void TFrmMain::BeendentAltF41Click()
 
 void TFrmMain::ZeigeSpielstand(const TSpieler& s)
 {
-    LaSpieler->setText(AusAnsi(s.Name) + QStringLiteral(" ist an der Reihe!"));
+    ZeigeSpielerText(AusAnsi(s.Name) + QStringLiteral(" ist an der Reihe!"));
 
     for (const TEintrag& eintrag : Eintraege) {
         auto* label = FindeControl<KlickLabel>(this, QString::fromLatin1(eintrag.WertLabel));
@@ -222,6 +292,88 @@ void TFrmMain::ZeigeSpielstand(const TSpieler& s)
     LaSummeLinks->setText(QString::number(SummeLinks(s)));
     LaSummeRechts->setText(QString::number(SummeRechts(s)));
     LaSummeGesamt->setText(QString::number(SummeGesamt(s)));
+    ZeigeTabStoppsUndVorschau();
+}
+
+KlickLabel* TFrmMain::EintragsLabel(const TEintrag& eintrag) const
+{
+    return FindeControl<KlickLabel>(this, QString::fromLatin1(eintrag.WertLabel));
+}
+
+void TFrmMain::ZeigeTabStoppsUndVorschau()
+{
+    const TSpieler& spieler = Spieler[AktuellerSpieler];
+    const bool gewuerfelt = Wurf.AnzahlWuerfe > 0 && !WarteAufWeiter && AnzahlSpieler > 0;
+    for (const TEintrag& e : Eintraege) {
+        KlickLabel* label = EintragsLabel(e);
+        const bool offen = spieler.Belegt[e.Flag] == 0;
+        label->setFocusPolicy(offen && gewuerfelt ? Qt::TabFocus : Qt::NoFocus);
+        const QString vorschau = offen && gewuerfelt ? Vorschau(e, Wurf.Wuerfel.data()) : QString();
+        if (offen) {
+            QString beschreibung = EintragsBeschriftung(label) + QStringLiteral(", offen");
+            if (!vorschau.isEmpty())
+                beschreibung += QStringLiteral(", ") + vorschau;
+            if (label->accessibleDescription() != beschreibung)
+                label->setAccessibleDescription(beschreibung);
+        }
+        // A reader says the caption that labels the focused entry, and not
+        // a label's description: the caption carries the score.
+        auto* beschriftung = FindeControl<QLabel>(this, QString::fromLatin1(e.BeschriftungsLabel));
+        const QString name =
+            vorschau.isEmpty() ? QString() : EintragsBeschriftung(label) + QStringLiteral(", ") + vorschau;
+        if (beschriftung->accessibleName() != name)
+            beschriftung->setAccessibleName(name);
+    }
+}
+
+void TFrmMain::ZeigeSpielerText(const QString& text)
+{
+    LaSpieler->setText(text);
+    if (!LaSpieler->accessibleName().isEmpty())
+        LaSpieler->setAccessibleName(QString());
+}
+
+void TFrmMain::Melde(const QString& was, bool vonTastatur)
+{
+    // A reader reads an object that gets the focus, but neither a new name
+    // of the focused object nor the same object focused again. So the player
+    // label speaks, and the tries label beside the button when the player
+    // label has the focus already. Only the one that spoke is a tab stop.
+    const bool ansagen = vonTastatur || QAccessible::isActive();
+    KlickLabel* sprecher = LaVersuche->focusPolicy() & Qt::TabFocus ? LaVersuche : LaSpieler;
+    if (ansagen && sprecher->hasFocus())
+        sprecher = sprecher == LaSpieler ? LaVersuche : LaSpieler;
+    KlickLabel* anderer = sprecher == LaSpieler ? LaVersuche : LaSpieler;
+
+    QString name = was.isEmpty() ? LaSpieler->text() : was + QLatin1Char(' ') + LaSpieler->text();
+    // The tries label says the tries it shows, once.
+    const QString versuche = QString(LaVersuche->text()).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    if (sprecher == LaVersuche && !name.contains(versuche))
+        name += QLatin1Char(' ') + LaVersuche->text();
+    sprecher->setAccessibleName(name == sprecher->text() ? QString() : name);
+    sprecher->setFocusPolicy(Qt::TabFocus);
+    if (ansagen)
+        sprecher->setFocus(vonTastatur ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    if (!anderer->hasFocus()) {
+        anderer->setFocusPolicy(Qt::NoFocus);
+        if (!anderer->accessibleName().isEmpty())
+            anderer->setAccessibleName(QString());
+    }
+}
+
+QString TFrmMain::Wurfansage() const
+{
+    QStringList augen;
+    QStringList behalten;
+    for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
+        augen << QString::number(Wurf.Wuerfel[n - 1]);
+        if (WuerfelKaestchen(n)->isChecked())
+            behalten << QString::number(n);
+    }
+    return QStringLiteral("Gewürfelt: ") + augen.join(QStringLiteral(", ")) + QStringLiteral(". Behalten: ")
+        + (behalten.isEmpty() ? QStringLiteral("keiner")
+                              : QStringLiteral("Würfel ") + behalten.join(QStringLiteral(", ")))
+        + QStringLiteral(". ") + VersucheGesprochen(3 - Wurf.AnzahlWuerfe);
 }
 
 void TFrmMain::ZeigeEintrag(KlickLabel* label, std::int32_t wert, bool belegt)
@@ -269,7 +421,8 @@ void TFrmMain::ZeigeWuerfelBild(int n, std::int32_t augen)
     QLabel* bild = WuerfelBild(n);
     bild->setPixmap(WuerfelBilder[augen]);
     // What the picture shows, for those who cannot see it.
-    bild->setAccessibleDescription(augen == 0 ? QStringLiteral("leer") : QString::number(augen));
+    bild->setAccessibleName(QStringLiteral("Würfel %1: ").arg(n)
+                            + (augen == 0 ? QStringLiteral("leer") : QString::number(augen)));
 }
 
 KlickLabel* TFrmMain::NamensLabel(int n) const
@@ -280,6 +433,8 @@ KlickLabel* TFrmMain::NamensLabel(int n) const
 void TFrmMain::ZeigeVersuche()
 {
     LaVersuche->setText(Versuche(3 - Wurf.AnzahlWuerfe));
+    if (!LaVersuche->accessibleName().isEmpty())
+        LaVersuche->setAccessibleName(QString());
 }
 
 void TFrmMain::NeuesSpiel1Click()
@@ -309,19 +464,27 @@ void TFrmMain::NeuesSpiel1Click()
     WarteAufWeiter = false;
     BtnWuerfeln->setText(QStringLiteral("Würfeln"));
     SchalteEintraege(true);
+    // No entry can be scored before the first roll, whatever the last game left.
+    ZeigeTabStoppsUndVorschau();
+    Melde(QString(), false);
 }
 
 void TFrmMain::BtnWuerfelnClick()
 {
+    // A click never gives the button the focus: with it, the key pressed it.
+    const bool vonTastatur = BtnWuerfeln->hasFocus();
     if (WarteAufWeiter) {
         WarteAufWeiter = false;
         BtnWuerfeln->setText(QStringLiteral("Würfeln"));
         NaechsterSpieler();
         ZeigeSpielstand(Spieler[AktuellerSpieler]);
         SchalteEintraege(true);
+        Melde(QString(), vonTastatur);
         return;
     }
     Wuerfeln(Wurf);
+    ZeigeTabStoppsUndVorschau();
+    Melde(Wurfansage(), vonTastatur);
 }
 
 void TFrmMain::Wuerfeln(TWurfStatus& wurf)
@@ -371,7 +534,7 @@ void TFrmMain::NachEintrag(TWurfStatus& wurf)
     if (AnzahlSpieler >= 2) {
         SchalteEintraege(false);
         WarteAufWeiter = true;
-        LaSpieler->setText(QStringLiteral("Nächster Spieler..."));
+        ZeigeSpielerText(QStringLiteral("Nächster Spieler..."));
         BtnWuerfeln->setText(QStringLiteral("Weiter"));
     }
 }
@@ -381,7 +544,7 @@ void TFrmMain::NaechsterSpieler()
     AktuellerSpieler += 1;
     if (AktuellerSpieler >= AnzahlSpieler)
         AktuellerSpieler = 0;
-    LaSpieler->setText(AusAnsi(Spieler[AktuellerSpieler].Name) + QStringLiteral(" ist an der Reihe!"));
+    ZeigeSpielerText(AusAnsi(Spieler[AktuellerSpieler].Name) + QStringLiteral(" ist an der Reihe!"));
 }
 
 void TFrmMain::SchalteEintraege(bool an)
@@ -395,11 +558,15 @@ void TFrmMain::LaBonusWuerfelClick(KlickLabel* /*sender*/)
     TSpieler& spieler = Spieler[AktuellerSpieler];
     if (spieler.Belegt[C_FLAG_BONUSWUERFEL] || Wurf.AnzahlWuerfe == 0)
         return;
+    const bool vonTastatur = LaBonusWuerfel->hasFocus();
     Wurf.AnzahlWuerfe -= 1;
     spieler.Belegt[C_FLAG_BONUSWUERFEL] = 1;
     ZeigeVersuche();
     BtnWuerfeln->setEnabled(true);
     ZeigeEintrag(LaBonusWuerfel, 0, true);
+    ZeigeTabStoppsUndVorschau();
+    Melde(QStringLiteral("Bonuswürfel aktiviert: ein Wurf mehr. ") + VersucheGesprochen(3 - Wurf.AnzahlWuerfe),
+          vonTastatur);
 }
 
 // --- Entries -----------------------------------------------------------------
@@ -414,11 +581,15 @@ void TFrmMain::Eintragen(const TEintrag* eintrag)
     // Before the first roll the dice hold no values, and no rule may see them.
     if (Wurf.AnzahlWuerfe == 0)
         return;
+    KlickLabel* label = EintragsLabel(*eintrag);
+    const bool vonTastatur = label->hasFocus();
     // "17+4 Chance:" plays its card game in message dialogs right here.
     const std::int32_t punkte = eintrag->Regel(Wurf.Wuerfel.data());
     spieler.Punkte[eintrag->Slot] = punkte;
     spieler.Belegt[eintrag->Flag] = 1;
     NachEintrag(Wurf);
+    Melde(EintragsBeschriftung(label) + QStringLiteral(": ") + Punkte(punkte) + QStringLiteral(" eingetragen."),
+          vonTastatur);
 }
 
 void TFrmMain::EintragenXer(KlickLabel* sender)
@@ -471,7 +642,7 @@ void TFrmMain::Spielende()
         }
     }
     const std::string& name = Spieler[sieger].Name;
-    LaSpieler->setText(AusAnsi(name) + QStringLiteral(" gewinnt!"));
+    ZeigeSpielerText(AusAnsi(name) + QStringLiteral(" gewinnt!"));
 
     if (AnzahlSpieler > 1)
         ZeigeMeldung(NachAnsi(QStringLiteral("Herzlichen Glückwunsch!!!\n")) + name + " gewinnt das Spiel!",

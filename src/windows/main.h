@@ -70,6 +70,10 @@ public:
     void NaechsterSpieler();
     void SchalteEintraege(bool an);
     void LaBonusWuerfelClick(KlickLabel* sender);
+    // Tells what just happened: a label beside the dice is named by was and
+    // the text of LaSpieler, and takes the focus when the player used the
+    // keyboard or a screen reader runs, so that it is read at once.
+    void Melde(const QString& was, bool vonTastatur);
 
     // --- Entries: thin handlers over the slot table ---
     void EintragenXer(KlickLabel* sender);
@@ -96,9 +100,19 @@ private:
     void VerbindeMenue();
     void VerbindeSpiel();
     void BeschrifteFuerVorleser();
+    void OrdneTabFolge();
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+    // Entries that can be entered now are tab stops; with the dice rolled,
+    // each tells screen readers what it would score.
+    void ZeigeTabStoppsUndVorschau();
+    // Shows text in LaSpieler and names the label by it alone.
+    void ZeigeSpielerText(const QString& text);
+    QString Wurfansage() const;
 
     // The one step behind every entry handler; nullptr (no such row) is ignored.
     void Eintragen(const TEintrag* eintrag);
+    KlickLabel* EintragsLabel(const TEintrag& eintrag) const;
     void ZeigeVersuche();
     QLabel* WuerfelBild(int n) const;
     // Shows picture augen (0: no value) on die n and tells screen readers.

@@ -100,6 +100,9 @@ void TFrmNeuesSpiel::FormCreate()
     }
     SpEdAnzahl->KnopfHoch()->setAccessibleName(QStringLiteral("Mehr Spieler"));
     SpEdAnzahl->KnopfRunter()->setAccessibleName(QStringLiteral("Weniger Spieler"));
+    // The arrows come last, after the names and the start button.
+    QWidget::setTabOrder(BtnSpielStarten, SpEdAnzahl->KnopfHoch());
+    QWidget::setTabOrder(SpEdAnzahl->KnopfHoch(), SpEdAnzahl->KnopfRunter());
 }
 
 void TFrmNeuesSpiel::showEvent(QShowEvent* ereignis)
@@ -143,6 +146,7 @@ void TFrmNeuesSpiel::SpEdAnzahlDownClick()
 
 void TFrmNeuesSpiel::ZeigeAnzahl(std::int32_t n)
 {
+    SpEdAnzahl->SetzeWert(n, 1, C_MAX_SPIELER);
     const QPalette system = QApplication::palette();
     for (int i = 1; i <= C_MAX_SPIELER; ++i) {
         const bool aktiv = i <= n;

@@ -314,11 +314,14 @@ private slots:
         QVERIFY(bild->pixmap().height() >= 504);
     }
 
-    void nurDieHaltekaestchenNehmenDenFokus()
+    // Before a game Tab goes round the hold boxes, the roll button and the
+    // player label; entries join once the dice are rolled.
+    void vorDemSpielNehmenNurKaestchenKnopfUndSpielerDenFokus()
     {
         const QStringList kaestchen{"ChkWuerfel1", "ChkWuerfel2", "ChkWuerfel3", "ChkWuerfel4", "ChkWuerfel5"};
+        const QStringList tastatur = kaestchen + QStringList{"BtnWuerfeln", "LaSpieler"};
         for (QWidget* w : fenster->findChildren<QWidget*>()) {
-            if (kaestchen.contains(w->objectName()))
+            if (tastatur.contains(w->objectName()))
                 QVERIFY(w->focusPolicy() & Qt::TabFocus);
             else
                 QVERIFY2(!(w->focusPolicy() & Qt::TabFocus), qPrintable(w->objectName()));

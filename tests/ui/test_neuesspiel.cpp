@@ -3,6 +3,8 @@
 #include "plattform.h"
 #include "spinbutton.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -150,7 +153,8 @@ private slots:
         }
     }
 
-    void pfeileWiederholenUndNehmenKeinenFokus()
+    // A click leaves the focus where the player types; only Tab reaches an arrow.
+    void pfeileWiederholenUndNehmenDenFokusNurPerTab()
     {
         TFrmNeuesSpiel dlg;
         Zeige(dlg);
@@ -159,7 +163,7 @@ private slots:
             QVERIFY(knopf->autoRepeat());
             QCOMPARE(knopf->autoRepeatDelay(), 400);
             QCOMPARE(knopf->autoRepeatInterval(), 100);
-            QCOMPARE(knopf->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(knopf->focusPolicy(), Qt::TabFocus);
             QVERIFY(!knopf->icon().isNull());
         }
         // Up in the upper half, down in the lower half.
@@ -392,19 +396,19 @@ private slots:
         QCOMPARE(Feld(dlg, 1)->text(), QStringLiteral("Neu"));
     }
 
-    void tabNurDurchFreieFelderUndStartknopf_data()
+    void tabDurchFreieFelderStartknopfUndPfeile_data()
     {
         QTest::addColumn<int>("anzahl");
         QTest::addColumn<QStringList>("folge");
-        QTest::newRow("one player") << 1 << QStringList{"EdSp1", "BtnSpielStarten", "EdSp1"};
+        QTest::newRow("one player") << 1 << QStringList{"EdSp1", "BtnSpielStarten", "Hoch", "Runter", "EdSp1"};
         QTest::newRow("three players")
-            << 3 << QStringList{"EdSp1", "EdSp2", "EdSp3", "BtnSpielStarten", "EdSp1"};
+            << 3 << QStringList{"EdSp1", "EdSp2", "EdSp3", "BtnSpielStarten", "Hoch", "Runter", "EdSp1"};
         QTest::newRow("six players") << 6
                                      << QStringList{"EdSp1", "EdSp2", "EdSp3", "EdSp4", "EdSp5", "EdSp6",
-                                                    "BtnSpielStarten", "EdSp1"};
+                                                    "BtnSpielStarten", "Hoch", "Runter", "EdSp1"};
     }
 
-    void tabNurDurchFreieFelderUndStartknopf()
+    void tabDurchFreieFelderStartknopfUndPfeile()
     {
         QFETCH(int, anzahl);
         QFETCH(QStringList, folge);
@@ -417,6 +421,52 @@ private slots:
             gesehen << dlg.focusWidget()->objectName();
         }
         QCOMPARE(gesehen, folge);
+        // And back again.
+        QStringList zurueck{dlg.focusWidget()->objectName()};
+        for (int i = 1; i < folge.size(); ++i) {
+            QTest::keyClick(dlg.focusWidget(), Qt::Key_Backtab);
+            zurueck << dlg.focusWidget()->objectName();
+        }
+        std::reverse(zurueck.begin(), zurueck.end());
+        QCOMPARE(zurueck, folge);
+    }
+
+    // On a focused arrow Up and Down step within 1 to 6, Space presses the
+    // arrow, Enter still starts the game; the arrows hold the number for
+    // screen readers.
+    void anzahlMitDerTastatur()
+    {
+        TFrmNeuesSpiel dlg;
+        QStringList anzeigen;
+        int wert = 0;
+        const int ergebnis = Modal(dlg, [&] {
+            Feld(dlg, 1)->setText(QStringLiteral("Anna"));
+            Feld(dlg, 2)->setText(QStringLiteral("Paul"));
+            QToolButton* hoch = Spin(dlg)->KnopfHoch();
+            QToolButton* runter = Spin(dlg)->KnopfRunter();
+            Feld(dlg, 1)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Feld(dlg, 1), Qt::Key_Tab);
+            QTest::keyClick(dlg.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(dlg.focusWidget(), hoch);
+            for (Qt::Key taste : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}) {
+                QTest::keyClick(hoch, taste);
+                anzeigen << Anzeige(dlg);
+            }
+            for (int i = 0; i < 6; ++i)
+                QTest::keyClick(hoch, Qt::Key_Up);
+            anzeigen << Anzeige(dlg);
+            QTest::keyClick(hoch, Qt::Key_Tab);
+            QCOMPARE(dlg.focusWidget(), runter);
+            for (int i = 0; i < 4; ++i)
+                QTest::keyClick(runter, Qt::Key_Space);
+            anzeigen << Anzeige(dlg);
+            wert = QAccessible::queryAccessibleInterface(runter)->valueInterface()->currentValue().toInt();
+            QTest::keyClick(runter, Qt::Key_Return);
+        });
+        QCOMPARE(anzeigen, (QStringList{"2", "3", "2", "6", "2"}));
+        QCOMPARE(wert, 2);
+        QCOMPARE(ergebnis, int(QDialog::Accepted));
+        QCOMPARE(dlg.AnzahlSpieler, 2);
     }
 };
 

@@ -502,7 +502,7 @@ private slots:
         QCOMPARE(geladen, gezeigt);
     }
 
-    void bildKnopfOhneFokusMitBild()
+    void bildKnopfFokusNurPerTabMitBild()
     {
         QTemporaryDir ordner;
         QImage bild(19, 19, QImage::Format_RGB32);
@@ -511,7 +511,7 @@ private slots:
         QVERIFY(bild.save(pfad, "BMP"));
         BildKnopf knopf;
         knopf.setBild(pfad);
-        QCOMPARE(knopf.focusPolicy(), Qt::NoFocus);
+        QCOMPARE(knopf.focusPolicy(), Qt::TabFocus);
         QVERIFY(!knopf.icon().isNull());
         QCOMPARE(knopf.iconSize(), QSize(19, 19));
     }

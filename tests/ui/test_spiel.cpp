@@ -416,13 +416,13 @@ private slots:
 
         bool gesehen = false;
         BeiModal(highscore.get(), {}, &gesehen);
-        fenster->Highscore1->trigger();
+        Waehle(fenster->Highscore1);
         QVERIFY(gesehen);
         QCOMPARE(Zustand(), vorher);
 
         gesehen = false;
         BeiModal(about.get(), {}, &gesehen);
-        fenster->About1->trigger();
+        Waehle(fenster->About1);
         QVERIFY(gesehen);
         QCOMPARE(Zustand(), vorher);
 

@@ -186,9 +186,17 @@ protected:
             if (neuesSpiel->isVisible())
                 neuesSpiel->close();
         });
-        fenster->NeuesSpiel1->trigger();
+        Waehle(fenster->NeuesSpiel1);
         QVERIFY(modal);
         QVERIFY(!neuesSpiel->isVisible());
+    }
+
+    // Chooses a menu command and runs the dialog that it opens after the
+    // choice has returned.
+    void Waehle(QAction* befehl)
+    {
+        befehl->trigger();
+        QCoreApplication::sendPostedEvents(fenster.get(), QEvent::MetaCall);
     }
 
     // Clicks the roll button with the dice that the rolled dice are to show,

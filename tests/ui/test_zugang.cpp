@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
 
 #include <cstring>
 
@@ -44,11 +45,12 @@ QString OhneDoppelpunkt(QString text)
 class TestZugang : public SpielTisch {
     Q_OBJECT
 
-    QStringList WuerfelBeschreibungen()
+    // What a reader names the dice by: the face after the number.
+    QStringList WuerfelNamen()
     {
         QStringList b;
         for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
-            b << Beschreibung(Bild(n));
+            b << Vorgelesen(Bild(n));
         return b;
     }
 
@@ -60,21 +62,21 @@ private slots:
     void wuerfelUndKaestchen()
     {
         for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
-            QCOMPARE(Vorgelesen(Bild(n)), QStringLiteral("Würfel %1").arg(n));
             QCOMPARE(Vorgelesen(Kaestchen(n)), QStringLiteral("Würfel %1 behalten").arg(n));
             QCOMPARE(Kaestchen(n)->text(), QStringLiteral("behalten"));
         }
-        QCOMPARE(WuerfelBeschreibungen(), QStringList(5, QStringLiteral("leer")));
+        const QStringList leer{"Würfel 1: leer", "Würfel 2: leer", "Würfel 3: leer", "Würfel 4: leer", "Würfel 5: leer"};
+        QCOMPARE(WuerfelNamen(), leer);
 
         StarteSpiel({QStringLiteral("Anna")});
         Wuerfle({3, 1, 4, 1, 5});
-        QCOMPARE(WuerfelBeschreibungen(), (QStringList{"3", "1", "4", "1", "5"}));
+        QCOMPARE(WuerfelNamen(), (QStringList{"Würfel 1: 3", "Würfel 2: 1", "Würfel 3: 4", "Würfel 4: 1", "Würfel 5: 5"}));
         Halte({1, 3});
         Wuerfle({6, 2, 6});
-        QCOMPARE(WuerfelBeschreibungen(), (QStringList{"3", "6", "4", "2", "6"}));
+        QCOMPARE(WuerfelNamen(), (QStringList{"Würfel 1: 3", "Würfel 2: 6", "Würfel 3: 4", "Würfel 4: 2", "Würfel 5: 6"}));
 
         Klicke("LaChance");
-        QCOMPARE(WuerfelBeschreibungen(), QStringList(5, QStringLiteral("leer")));
+        QCOMPARE(WuerfelNamen(), leer);
     }
 
     // Each entry is described by the caption of its row on the card.
@@ -186,14 +188,21 @@ private slots:
         QCOMPARE(Vorgelesen(hoch), QStringLiteral("Mehr Spieler"));
         QCOMPARE(Vorgelesen(runter), QStringLiteral("Weniger Spieler"));
 
-        // The arrows are buttons that a screen reader can press.
+        // The arrows are spin boxes holding the number, that a screen reader
+        // can press; the press returns before the number changes.
         neuesSpiel->show();
         QVERIFY(QTest::qWaitForWindowExposed(neuesSpiel.get()));
-        QCOMPARE(Zugang(hoch)->role(), QAccessible::Button);
+        for (QToolButton* pfeil : {hoch, runter}) {
+            QCOMPARE(Zugang(pfeil)->role(), QAccessible::SpinBox);
+            QCOMPARE(Zugang(pfeil)->valueInterface()->currentValue().toInt(), 1);
+        }
         Zugang(hoch)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(neuesSpiel->LaAnzahl->text(), QStringLiteral("1"));
         QTRY_COMPARE(neuesSpiel->LaAnzahl->text(), QStringLiteral("2"));
+        QCOMPARE(Zugang(runter)->valueInterface()->currentValue().toInt(), 2);
         Zugang(runter)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(neuesSpiel->LaAnzahl->text(), QStringLiteral("1"));
+        QCOMPARE(Zugang(hoch)->valueInterface()->currentValue().toInt(), 1);
         neuesSpiel->hide();
     }
 
@@ -232,7 +241,7 @@ private slots:
             QVERIFY(getroffen);
             QCOMPARE(getroffen->object(), highscore->LiHighscore);
         }, &gesehen);
-        fenster->Highscore1->trigger();
+        Waehle(fenster->Highscore1);
         QVERIFY(gesehen);
         QCOMPARE(gelesen, (QStringList{"1. Anna 1234", "2. Bartholomaeus12 300", "3. Cleo -5", "4. 7", "5. leer",
                                        "6. leer", "7. leer", "8. leer", "9. leer", "10. leer"}));

@@ -71,20 +71,17 @@ def finde(wurzel, rolle, name=None, beschreibung=None):
     return None
 
 
-def druecke(obj, blockiert=False):
-    """Does the object's press action. A menu command that opens a modal
-    dialog answers only when the dialog closes; its call is left to time out."""
+def druecke(obj):
+    """Does the object's press action. The call must answer at once, also
+    for a menu command that opens a modal dialog: a reader waits for it."""
     aktion = obj.queryAction()
     namen = [aktion.getName(i) for i in range(aktion.nActions)]
     pruefe("Press" in namen, f"{obj.name!r} offers no press action, only {namen}")
-    if not blockiert:
-        aktion.doAction(namen.index("Press"))
-        return
-    Atspi.set_timeout(500, 500)
+    Atspi.set_timeout(3000, 3000)
     try:
         aktion.doAction(namen.index("Press"))
-    except GLib.Error:
-        pass
+    except GLib.Error as fehler:
+        raise Fehlschlag(f"the press action of {obj.name!r} did not answer: {fehler}")
     finally:
         Atspi.set_timeout(10000, 20000)
 
@@ -153,8 +150,9 @@ def lies_hauptfenster(app):
     fenster = warte(lambda: finde(app, pyatspi.ROLE_FRAME), "the main window")
     pruefe(fenster.name.startswith("Wurfolino <"), f"main window named {fenster.name!r}")
     for n in range(1, 6):
-        bild = finde(fenster, pyatspi.ROLE_LABEL, f"Würfel {n}") or finde(fenster, pyatspi.ROLE_IMAGE, f"Würfel {n}")
-        pruefe(bild is not None and bild.description == "leer", f"die {n} before the game")
+        name = f"Würfel {n}: leer"
+        pruefe(finde(fenster, pyatspi.ROLE_LABEL, name) or finde(fenster, pyatspi.ROLE_IMAGE, name),
+               f"die {n} before the game")
         pruefe(finde(fenster, pyatspi.ROLE_CHECK_BOX, f"Würfel {n} behalten") is not None, f"hold box of die {n}")
     for zeile in ("1er", "Full House (25)", "Chance", "17+4 Chance", "Bonuswürfel"):
         pruefe(finde(fenster, pyatspi.ROLE_LABEL, "0", zeile) is not None, f"entry {zeile!r} before the game")
@@ -162,14 +160,20 @@ def lies_hauptfenster(app):
 
 
 def starte_spiel(app, fenster):
-    druecke(finde(fenster, pyatspi.ROLE_MENU_ITEM, "Neues Spiel"), blockiert=True)
+    druecke(finde(fenster, pyatspi.ROLE_MENU_ITEM, "Neues Spiel"))
     dialog = warte(lambda: finde(app, pyatspi.ROLE_DIALOG, "Neues Spiel starten:"), "the new game dialog")
     for n in range(1, 7):
         pruefe(finde(dialog, pyatspi.ROLE_TEXT, f"Name Spieler {n}") is not None, f"name field {n}")
-    druecke(finde(dialog, pyatspi.ROLE_PUSH_BUTTON, "Mehr Spieler"))
-    warte(lambda: finde(dialog, pyatspi.ROLE_LABEL, "2"), "two players after 'Mehr Spieler'")
-    druecke(finde(dialog, pyatspi.ROLE_PUSH_BUTTON, "Weniger Spieler"))
-    warte(lambda: finde(dialog, pyatspi.ROLE_LABEL, "1"), "one player after 'Weniger Spieler'")
+    # The arrows hold the number of players as their value.
+    mehr = finde(dialog, pyatspi.ROLE_SPIN_BUTTON, "Mehr Spieler")
+    weniger = finde(dialog, pyatspi.ROLE_SPIN_BUTTON, "Weniger Spieler")
+    pruefe(mehr is not None and weniger is not None, "the arrows for the number of players")
+    druecke(mehr)
+    warte(lambda: finde(dialog, pyatspi.ROLE_LABEL, "2") and mehr.queryValue().currentValue == 2,
+          "two players after 'Mehr Spieler'")
+    druecke(weniger)
+    warte(lambda: finde(dialog, pyatspi.ROLE_LABEL, "1") and weniger.queryValue().currentValue == 1,
+          "one player after 'Weniger Spieler'")
     feld = finde(dialog, pyatspi.ROLE_TEXT, "Name Spieler 1")
     feld.queryEditableText().setTextContents("Anna")
     warte(lambda: text_von(feld) == "Anna", "the name typed")
@@ -184,16 +188,18 @@ def wuerfle(fenster):
     def augen():
         werte = []
         for n in range(1, 6):
-            bild = finde(fenster, pyatspi.ROLE_IMAGE, f"Würfel {n}")
-            if bild is None or bild.description not in ("1", "2", "3", "4", "5", "6"):
+            bild = next((b for b in nachkommen(fenster) if b.getRole() == pyatspi.ROLE_IMAGE
+                         and b.name.startswith(f"Würfel {n}: ")), None)
+            auge = bild.name.rpartition(" ")[2] if bild is not None else ""
+            if auge not in ("1", "2", "3", "4", "5", "6"):
                 return None
-            werte.append(int(bild.description))
+            werte.append(int(auge))
         return werte
     return warte(augen, "five dice read as 1 to 6")
 
 
 def lies_highscore(app, fenster):
-    druecke(finde(fenster, pyatspi.ROLE_MENU_ITEM, "Highscore"), blockiert=True)
+    druecke(finde(fenster, pyatspi.ROLE_MENU_ITEM, "Highscore"))
     # No "score.dat" yet: the warning comes first.
     warnung = warte(lambda: finde(app, pyatspi.ROLE_ALERT, "Warnung") or finde(app, pyatspi.ROLE_DIALOG, "Warnung"),
                     "the warning about the missing list")
@@ -223,12 +229,12 @@ def spiele(spiel):
     warte(lambda: chance.description == "Chance, belegt" and chance.name == summe, f"Chance filled with {summe}")
     gesamt = finde(fenster, pyatspi.ROLE_LABEL, None, "Summe gesamt")
     warte(lambda: gesamt.name == summe, "the total")
-    warte(lambda: all(finde(fenster, pyatspi.ROLE_IMAGE, f"Würfel {n}", "leer") for n in range(1, 6)),
+    warte(lambda: all(finde(fenster, pyatspi.ROLE_IMAGE, f"Würfel {n}: leer") for n in range(1, 6)),
           "blank dice after the entry")
     print(f"ok - 'Chance' entered by its press action: {summe}")
 
     for n, auge in enumerate(augen, start=1):
-        warte(lambda: any(typ.endswith("accessible-description") and name == f"Würfel {n}"
+        warte(lambda: any(typ.endswith("accessible-name") and name.startswith(f"Würfel {n}: ")
                           for typ, name, _ in spiel.ereignisse), f"an event for die {n}")
     warte(lambda: any(typ.endswith("accessible-name") and beschreibung == "Chance, belegt" and name == summe
                       for typ, name, beschreibung in spiel.ereignisse), "the event of the entry")

@@ -1,0 +1,274 @@
+#!/usr/bin/python3
+"""Plays one turn of two players with the keyboard alone while the screen
+reader Orca runs, and checks what Orca says: the new game dialog with its
+player count, the roll button, the faces after a roll, an entry with its row
+and score, the entry made, and whose turn it is after "Weiter".
+
+Keys go to a virtual display through xdotool, a few hundred milliseconds
+apart as a person types, since Orca sees every key before the game does.
+Orca runs without a voice and logs each utterance as "SPEECH OUTPUT: '...'"
+to a terminal that script(1) records. Run inside a private D-Bus session:
+    dbus-run-session -- orca_tastatur.py PROGRAM DICE_FOLDER
+Every wait has a deadline; anything missing is a failure, never a skip.
+"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+FRIST = 20.0        # seconds for Orca to say something
+PAUSE = 0.35        # seconds between keys
+SCHRITT = 3.0       # seconds for Orca to say where one more Tab went
+SPRICHT = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'")
+
+
+class Fehlschlag(Exception):
+    pass
+
+
+def beende(prozess):
+    if prozess is not None and prozess.poll() is None:
+        prozess.terminate()
+        try:
+            prozess.wait(10)
+        except subprocess.TimeoutExpired:
+            prozess.kill()
+            prozess.wait()
+
+
+def starte_anzeige():
+    """A virtual display that picks a free number itself."""
+    lesen, schreiben = os.pipe()
+    anzeige = subprocess.Popen(["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                               pass_fds=(schreiben,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(schreiben)
+    with os.fdopen(lesen) as antwort:
+        nummer = antwort.readline().strip()
+    if not nummer:
+        beende(anzeige)
+        raise Fehlschlag("the virtual display did not start")
+    return anzeige, f":{nummer}"
+
+
+class Sitzung:
+    def __init__(self, programm, wuerfel_ordner):
+        self.prozesse = []
+        self.ordner = tempfile.mkdtemp(prefix="orca-")
+        self.gelesen = 0
+        self.gesagt = []
+        self.zeilen = []
+        self.spiel = None
+        try:
+            self.starte(programm, wuerfel_ordner)
+        except BaseException:
+            self.ende()
+            raise
+
+    def starte(self, programm, wuerfel_ordner):
+        anzeige, display = starte_anzeige()
+        self.prozesse.append(anzeige)
+        self.umgebung = self.eigene_umgebung(display)
+        self.prozesse.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                              env=self.umgebung, stdout=subprocess.DEVNULL,
+                                              stderr=subprocess.DEVNULL))
+        self.protokoll = os.path.join(self.ordner, "orca.log")
+        # Orca writes its debug file through a buffer; a terminal gets each line at once.
+        self.prozesse.append(subprocess.Popen(
+            ["script", "-qfec", "orca --replace --debug-file=/dev/tty", self.protokoll],
+            env=self.umgebung, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL))
+        self.warte_auf_zeile(r"ORCA: Starting registry", "Orca to start")
+        spiel = os.path.join(self.ordner, "spiel")
+        os.mkdir(spiel)
+        for i in range(7):
+            shutil.copy(os.path.join(wuerfel_ordner, f"{i}.bmp"), spiel)
+        self.spiel = subprocess.Popen([os.path.abspath(programm)], cwd=spiel, env=dict(self.umgebung, QT_QPA_PLATFORM="xcb"))
+        self.prozesse.append(self.spiel)
+
+    def eigene_umgebung(self, display):
+        """A home of its own: Orca's settings there keep it silent, without
+        a speech server, so that it only logs what it would say."""
+        heim = os.path.join(self.ordner, "heim")
+        laufzeit = os.path.join(self.ordner, "laufzeit")
+        orca = os.path.join(heim, ".local", "share", "orca")
+        os.makedirs(orca)
+        os.makedirs(laufzeit, mode=0o700)
+        einstellungen = {"general": {"enableSpeech": False}, "profiles": {"default": {
+            "profile": ["Default", "default"], "enableSpeech": False}}, "keybindings": {}, "pronunciations": {}}
+        with open(os.path.join(orca, "user-settings.conf"), "w") as datei:
+            json.dump(einstellungen, datei)
+        umgebung = dict(os.environ, DISPLAY=display, HOME=heim, XDG_RUNTIME_DIR=laufzeit,
+                        XDG_DATA_HOME=os.path.join(heim, ".local", "share"),
+                        XDG_CONFIG_HOME=os.path.join(heim, ".config"), LANG="C.UTF-8")
+        umgebung.pop("XAUTHORITY", None)
+        umgebung.pop("QT_QPA_PLATFORM", None)
+        return umgebung
+
+    def ende(self):
+        for prozess in reversed(self.prozesse):
+            beende(prozess)
+        shutil.rmtree(self.ordner, ignore_errors=True)
+
+    def neu_gesagt(self):
+        try:
+            with open(self.protokoll, "rb") as datei:
+                datei.seek(self.gelesen)
+                neu = datei.read()
+        except FileNotFoundError:
+            return
+        # Only whole lines; the rest waits for its end.
+        ende = neu.rfind(b"\n") + 1
+        self.gelesen += ende
+        for zeile in neu[:ende].decode("utf-8", "replace").splitlines():
+            self.zeilen.append(zeile)
+            treffer = SPRICHT.search(zeile)
+            if treffer:
+                self.gesagt.append(treffer.group(1))
+
+    def warte_auf(self, muster, was, ab=None, frist=FRIST):
+        """The first utterance from index ab on that matches muster, as a match."""
+        ab = len(self.gesagt) if ab is None else ab
+        ende = time.monotonic() + frist
+        while time.monotonic() < ende:
+            self.neu_gesagt()
+            for satz in self.gesagt[ab:]:
+                treffer = re.search(muster, satz)
+                if treffer:
+                    return treffer
+            if self.spiel_beendet():
+                break
+            time.sleep(0.05)
+        raise Fehlschlag(f"Orca did not say {was} ({muster!r}); it said {self.gesagt[ab:]}")
+
+    def warte_auf_zeile(self, muster, was):
+        ende = time.monotonic() + FRIST
+        while time.monotonic() < ende:
+            self.neu_gesagt()
+            if any(re.search(muster, zeile) for zeile in self.zeilen):
+                return
+            time.sleep(0.05)
+        raise Fehlschlag(f"timed out waiting for {was}")
+
+    def spiel_beendet(self):
+        return self.spiel is not None and self.spiel.poll() is not None
+
+    def xdotool(self, *argumente):
+        subprocess.run(["xdotool", *argumente], env=self.umgebung, check=True, timeout=FRIST,
+                       stdout=subprocess.PIPE)
+
+    def taste(self, *tasten):
+        """Presses keys one after the other; returns where Orca's answer starts."""
+        self.neu_gesagt()
+        ab = len(self.gesagt)
+        for name in tasten:
+            self.xdotool("key", name)
+            time.sleep(PAUSE)
+        return ab
+
+    def tippe(self, text):
+        self.xdotool("type", "--delay", "150", text)
+        time.sleep(PAUSE)
+
+    def taste_bis(self, taste, muster, was, hoechstens=12):
+        """Presses taste until Orca says muster, at most hoechstens times."""
+        for _ in range(hoechstens):
+            ab = self.taste(taste)
+            try:
+                return self.warte_auf(muster, was, ab, SCHRITT)
+            except Fehlschlag:
+                if self.spiel_beendet():
+                    raise
+        raise Fehlschlag(f"{taste} never reached {was}; Orca said {self.gesagt[-8:]}")
+
+
+def punkte(anzahl):
+    return f"{anzahl} Punkt" if anzahl == 1 else f"{anzahl} Punkte"
+
+
+def spiele(s):
+    fenster = subprocess.run(["xdotool", "search", "--sync", "--name", "^Wurfolino <"], env=s.umgebung,
+                             stdout=subprocess.PIPE, text=True, timeout=FRIST, check=True).stdout.split()[0]
+    # No window manager: the window gets the input focus directly.
+    s.xdotool("windowfocus", "--sync", fenster)
+    s.warte_auf(r"^Wurfolino <", "the main window", 0)
+    # The first activation of the window settles before the menu opens; a
+    # menu that a late activation closed again is opened once more.
+    time.sleep(1.5)
+    for _ in range(4):
+        try:
+            s.warte_auf(r"^Neues Spiel", "the first menu item", s.taste("alt+s"), SCHRITT)
+            break
+        except Fehlschlag:
+            s.taste("Escape")
+            s.xdotool("windowfocus", "--sync", fenster)
+            time.sleep(1)
+    else:
+        raise Fehlschlag(f"the menu 'Spiel' never opened; Orca said {s.gesagt[-8:]}")
+    ab = s.taste("Return")
+    s.warte_auf(r"^Neues Spiel starten: dialog", "the new game dialog", ab)
+    s.warte_auf(r"^Name Spieler 1", "the first name field", ab)
+    s.tippe("Anna")
+    s.taste_bis("Tab", r"^Mehr Spieler", "the arrow for more players")
+    ab = s.taste("Up")
+    s.warte_auf(r"^2\b", "the new number of players", ab)
+    print("ok - two players set with the keyboard, and Orca said the number")
+    s.taste_bis("shift+Tab", r"^Name Spieler 2", "the second name field")
+    s.tippe("Paul")
+    ab = s.taste("Return")
+    # Without a window manager nobody hands the focus back when the dialog
+    # closes; it does what a window manager would.
+    s.warte_auf_zeile(r"window:deactivate for \[dialog \| Neues Spiel starten:\]", "the dialog to close")
+    s.xdotool("windowfocus", "--sync", fenster)
+    s.warte_auf(r"^Wurfolino <", "the main window after the dialog", ab)
+
+    s.taste_bis("Tab", r"^Würfeln push button", "the roll button")
+    print("ok - the roll button reached by Tab and its caption said")
+    ab = s.taste("space")
+    wurf = s.warte_auf(r"Gewürfelt: (\d), (\d), (\d), (\d), (\d)\. Behalten: keiner", "the faces", ab)
+    augen = [int(a) for a in wurf.groups()]
+    print(f"ok - after the roll Orca said the faces {augen}: {wurf.string!r}")
+
+    einer = augen.count(1)
+    eintrag = s.taste_bis("Tab", r"^1er, ergibt (-?\d+) Punkte? <eintragen> label", "the entry '1er' with its score")
+    if int(eintrag.group(1)) != einer:
+        raise Fehlschlag(f"Orca said '1er' scores {eintrag.group(1)}, the dice give {einer}: {eintrag.string!r}")
+    print(f"ok - the entry said with its row and score: {eintrag.string!r}")
+    ab = s.taste("Return")
+    nach = s.warte_auf(r"1er: (-?\d+) Punkte? eingetragen\. Nächster Spieler\.\.\.", "the entry made", ab)
+    if nach.group(0) != f"1er: {punkte(einer)} eingetragen. Nächster Spieler...":
+        raise Fehlschlag(f"Orca said {nach.string!r} after the entry")
+    print(f"ok - after the entry Orca said {nach.string!r}")
+    s.taste_bis("shift+Tab", r"^Weiter push button", "the button 'Weiter'")
+    ab = s.taste("space")
+    wer = s.warte_auf(r"Paul ist an der Reihe!", "whose turn it is", ab)
+    print(f"ok - after 'Weiter' Orca said {wer.string!r}")
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit("usage: orca_tastatur.py PROGRAM DICE_FOLDER")
+    for werkzeug in ("orca", "xdotool", "script", "Xvfb"):
+        if shutil.which(werkzeug) is None:
+            print(f"FAIL: {werkzeug} is missing")
+            return 1
+    sitzung = None
+    try:
+        sitzung = Sitzung(sys.argv[1], sys.argv[2])
+        spiele(sitzung)
+    except (Fehlschlag, subprocess.SubprocessError) as fehler:
+        print(f"FAIL: {fehler}")
+        return 1
+    finally:
+        if sitzung is not None:
+            # Kept on request, to read what Orca said.
+            if os.environ.get("ORCA_PROTOKOLL"):
+                shutil.copy(sitzung.protokoll, os.environ["ORCA_PROTOKOLL"])
+            sitzung.ende()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
