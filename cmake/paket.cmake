@@ -1,18 +1,30 @@
-# The Debian package: cmake --build <build> --target package writes
-# <build>/wurfolino_<version>_<arch>.deb. Its version is the project's; the
-# text in the window's caption is the game's own and no Debian version.
+# The quick Debian package, for local builds: cmake --build <build> --target
+# package writes <build>/wurfolino_<version>_<arch>.deb. Distributions build
+# the source package in debian/ instead; both install the same files. Its
+# version is the project's; the text in the window's caption is the game's own
+# and no Debian version.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME wurfolino)
 set(CPACK_PACKAGE_VENDOR "Das Wurfolino-Team")
 set(CPACK_PACKAGE_CONTACT "Das Wurfolino-Team <wurfolino@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "German dice game for one to six players sharing one window")
-set(CPACK_PACKAGE_DESCRIPTION
-"Each turn the player rolls five dice up to three times, keeps the dice worth
-keeping and fills one of twenty entries of the score card: an upper block with
-its bonus, a lower block, and a right-hand column with a random number, the
-digit sum, even and odd numbers, a small 17+4 card game against the bank and
-a bonus die that gives one roll back. The ten best results are kept for each
-user. The game speaks German.")
+# One description for both packages: the one of the source package in
+# debian/control, its paragraphs joined back into plain text.
+file(STRINGS ${PROJECT_SOURCE_DIR}/debian/control steuerung ENCODING UTF-8)
+set(beschreibung "")
+foreach(zeile IN LISTS steuerung)
+  if(zeile MATCHES "^Description: (.*)$")
+    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_MATCH_1}")
+  elseif(DEFINED CPACK_PACKAGE_DESCRIPTION_SUMMARY AND zeile MATCHES "^ (.*)$")
+    if(CMAKE_MATCH_1 STREQUAL ".")
+      string(APPEND beschreibung "\n")
+    else()
+      string(APPEND beschreibung "${CMAKE_MATCH_1}\n")
+    endif()
+  elseif(DEFINED CPACK_PACKAGE_DESCRIPTION_SUMMARY)
+    break()
+  endif()
+endforeach()
+string(STRIP "${beschreibung}" CPACK_PACKAGE_DESCRIPTION)
 # Installed under DESTDIR with the prefix /usr itself, not a staging folder,
 # so that the desktop entry names the launcher where the package puts it.
 set(CPACK_SET_DESTDIR ON)

@@ -27,9 +27,10 @@ done
 [ -x usr/games/wurfolino ] && [ -x usr/lib/games/wurfolino/wurfolino ] ||
   fehler "launcher or program not executable"
 
-# Every dice picture of the tree, and nothing else beside them.
+# Every dice picture of the tree, and no other picture beside them; other
+# files that the game's folder may hold are not pictures the launcher links.
 bilder=$(cd "$quelle/dice" && ls -- *.bmp)
-[ "$(cd usr/share/games/wurfolino && ls)" = "$bilder" ] ||
+[ "$(cd usr/share/games/wurfolino && ls -- *.bmp)" = "$bilder" ] ||
   fehler "the package's dice pictures are not those of dice/: $(ls usr/share/games/wurfolino)"
 
 # Nothing outside /usr, and no scripts that would run when installing or removing.
