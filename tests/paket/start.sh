@@ -45,10 +45,13 @@ unset XDG_DATA_HOME
 spielt_in "$HOME/.local/share/wurfolino"
 
 # With XDG_DATA_HOME set, the folder is made there; a link to a picture that
-# an earlier installation had, and this one has not, is dropped.
+# an earlier installation had, and this one has not, is dropped, while a
+# dangling link of the player's own stays.
 export XDG_DATA_HOME="$tmp/daten"
 mkdir -p "$XDG_DATA_HOME/wurfolino"
-ln -s /nirgends/9.bmp "$XDG_DATA_HOME/wurfolino/9.bmp"
+ln -s /alt/share/games/wurfolino/9.bmp "$XDG_DATA_HOME/wurfolino/9.bmp"
+ln -s /nirgends/8.bmp "$XDG_DATA_HOME/wurfolino/8.bmp"
 spielt_in "$XDG_DATA_HOME/wurfolino"
 [ ! -L "$XDG_DATA_HOME/wurfolino/9.bmp" ] || fehler "the stale link 9.bmp was kept"
+[ "$(readlink "$XDG_DATA_HOME/wurfolino/8.bmp")" = /nirgends/8.bmp ] || fehler "the player's own link 8.bmp was changed"
 echo "the packaged game plays in each user's own folder"
