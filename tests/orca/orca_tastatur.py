@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Plays one turn of two players with the keyboard alone while the screen
-reader Orca runs, and checks what Orca says: the new game dialog with its
-player count, the roll button, the faces after a roll, an entry with its row
+reader Orca runs, and checks what Orca says: the warning about the missing
+list and the highscore dialog, the new game dialog with its player count, the roll button, the faces after a roll, an entry with its row
 and score, the entry made, and whose turn it is after "Weiter".
 
 Keys go to a virtual display through xdotool, a few hundred milliseconds
@@ -9,7 +9,8 @@ apart as a person types, since Orca sees every key before the game does.
 Orca runs without a voice and logs each utterance as "SPEECH OUTPUT: '...'"
 to a terminal that script(1) records. Run inside a private D-Bus session:
     dbus-run-session -- orca_tastatur.py PROGRAM DICE_FOLDER
-Every wait has a deadline; anything missing is a failure, never a skip.
+Every wait has a deadline; anything missing is a failure. The one skip: an
+Orca of this user runs already, which the test must not stop.
 """
 import json
 import os
@@ -23,7 +24,10 @@ import time
 FRIST = 20.0        # seconds for Orca to say something
 PAUSE = 0.35        # seconds between keys
 SCHRITT = 3.0       # seconds for Orca to say where one more Tab went
-SPRICHT = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'")
+UEBERSPRUNGEN = 77  # CTest's skip code
+SPRICHT = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'", re.S)
+# A message of several lines goes on in lines of its own, indented.
+BEGINNT = re.compile(r"SPEECH OUTPUT: '")
 
 
 class Fehlschlag(Exception):
@@ -60,6 +64,7 @@ class Sitzung:
         self.ordner = tempfile.mkdtemp(prefix="orca-")
         self.gelesen = 0
         self.gesagt = []
+        self.offen = None   # the lines so far of an utterance not yet ended
         self.zeilen = []
         self.spiel = None
         try:
@@ -78,7 +83,7 @@ class Sitzung:
         self.protokoll = os.path.join(self.ordner, "orca.log")
         # Orca writes its debug file through a buffer; a terminal gets each line at once.
         self.prozesse.append(subprocess.Popen(
-            ["script", "-qfec", "orca --replace --debug-file=/dev/tty", self.protokoll],
+            ["script", "-qfec", "orca --debug-file=/dev/tty", self.protokoll],
             env=self.umgebung, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL))
         self.warte_auf_zeile(r"ORCA: Starting registry", "Orca to start")
         spiel = os.path.join(self.ordner, "spiel")
@@ -124,9 +129,18 @@ class Sitzung:
         self.gelesen += ende
         for zeile in neu[:ende].decode("utf-8", "replace").splitlines():
             self.zeilen.append(zeile)
-            treffer = SPRICHT.search(zeile)
+            if self.offen is not None:
+                self.offen.append(zeile.strip())
+            elif BEGINNT.search(zeile):
+                self.offen = [zeile]
+            else:
+                continue
+            treffer = SPRICHT.search("\n".join(self.offen))
             if treffer:
                 self.gesagt.append(treffer.group(1))
+                self.offen = None
+            elif len(self.offen) > 50:   # never ended: not an utterance after all
+                self.offen = None
 
     def warte_auf(self, muster, was, ab=None, frist=FRIST):
         """The first utterance from index ab on that matches muster, as a match."""
@@ -194,6 +208,21 @@ def spiele(s):
     # No window manager: the window gets the input focus directly.
     s.xdotool("windowfocus", "--sync", fenster)
     s.warte_auf(r"^Wurfolino <", "the main window", 0)
+    # No list yet: the highscore dialog's warning comes first, read in full
+    # with its one button, and then the dialog.
+    time.sleep(1.5)
+    ab = s.taste("alt+c")
+    s.warte_auf(r"^LoadHighscore\(\) - Fehler beim Öffnen der Highscore-Datei: 'score\.dat' !!!\n"
+                r"Eine leere Highscoreliste wird erzeugt\.\.\.$", "the warning's text", ab)
+    s.warte_auf(r"^OK push button", "the warning's button", ab)
+    ab = s.taste("Return")
+    s.warte_auf(r"^Highscore dialog", "the highscore dialog", ab)
+    s.warte_auf(r"^OK push button", "the dialog's button", ab)
+    ab = s.taste("Return")
+    s.warte_auf_zeile(r"window:deactivate for \[dialog \| Highscore\]", "the highscore dialog to close")
+    s.xdotool("windowfocus", "--sync", fenster)
+    s.warte_auf(r"^Wurfolino <", "the main window after the list", ab)
+    print("ok - the warning read in full, then the list of the ten best")
     # The first activation of the window settles before the menu opens; a
     # menu that a late activation closed again is opened once more.
     time.sleep(1.5)
@@ -254,6 +283,13 @@ def main():
         if shutil.which(werkzeug) is None:
             print(f"FAIL: {werkzeug} is missing")
             return 1
+    # Orca runs once a user: a second one would have to stop the first, which
+    # may be the screen reader of the person running the tests.
+    andere = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.PIPE, text=True)
+    if andere.stdout.split():
+        print(f"SKIP: Orca runs already for this user (process {' '.join(andere.stdout.split())}); "
+              "the test leaves it alone")
+        return UEBERSPRUNGEN
     sitzung = None
     try:
         sitzung = Sitzung(sys.argv[1], sys.argv[2])
