@@ -21,6 +21,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from virtuelle_anzeige import KeineAnzeige, beende, starte_anzeige  # noqa: E402
+
 FRIST = 20.0        # seconds for Orca to say something
 PAUSE = 0.35        # seconds between keys
 SCHRITT = 3.0       # seconds for Orca to say where one more Tab went
@@ -32,30 +35,6 @@ BEGINNT = re.compile(r"SPEECH OUTPUT: '")
 
 class Fehlschlag(Exception):
     pass
-
-
-def beende(prozess):
-    if prozess is not None and prozess.poll() is None:
-        prozess.terminate()
-        try:
-            prozess.wait(10)
-        except subprocess.TimeoutExpired:
-            prozess.kill()
-            prozess.wait()
-
-
-def starte_anzeige():
-    """A virtual display that picks a free number itself."""
-    lesen, schreiben = os.pipe()
-    anzeige = subprocess.Popen(["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                               pass_fds=(schreiben,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(schreiben)
-    with os.fdopen(lesen) as antwort:
-        nummer = antwort.readline().strip()
-    if not nummer:
-        beende(anzeige)
-        raise Fehlschlag("the virtual display did not start")
-    return anzeige, f":{nummer}"
 
 
 class Sitzung:
@@ -294,7 +273,7 @@ def main():
     try:
         sitzung = Sitzung(sys.argv[1], sys.argv[2])
         spiele(sitzung)
-    except (Fehlschlag, subprocess.SubprocessError) as fehler:
+    except (Fehlschlag, KeineAnzeige, subprocess.SubprocessError) as fehler:
         print(f"FAIL: {fehler}")
         return 1
     finally:

@@ -15,6 +15,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from virtuelle_anzeige import KeineAnzeige, beende, starte_anzeige  # noqa: E402
+
 try:
     import gi
     gi.require_version("Atspi", "2.0")
@@ -89,31 +92,6 @@ def druecke(obj):
 def text_von(feld):
     text = feld.queryText()
     return text.getText(0, text.characterCount)
-
-
-def beende(prozess):
-    if prozess.poll() is None:
-        prozess.terminate()
-        try:
-            prozess.wait(10)
-        except subprocess.TimeoutExpired:
-            prozess.kill()
-            prozess.wait()
-
-
-def starte_anzeige():
-    """A virtual display that picks a free number itself and names it once it
-    takes clients, so that runs side by side never meet."""
-    lesen, schreiben = os.pipe()
-    anzeige = subprocess.Popen(["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                               pass_fds=(schreiben,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(schreiben)
-    with os.fdopen(lesen) as antwort:
-        nummer = antwort.readline().strip()
-    if not nummer:
-        beende(anzeige)
-        raise Fehlschlag("the virtual display did not start")
-    return anzeige, f":{nummer}"
 
 
 class Spiel:
@@ -254,7 +232,7 @@ def main():
             spiele(spiel)
         finally:
             spiel.ende()
-    except Fehlschlag as fehler:
+    except (Fehlschlag, KeineAnzeige) as fehler:
         print(f"FAIL: {fehler}")
         return 1
     return 0
