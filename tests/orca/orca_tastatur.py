@@ -255,6 +255,16 @@ def spiele(s):
     print(f"ok - after 'Weiter' Orca said {wer.string!r}")
 
 
+def laeuft(pid):
+    """Whether a process still runs: an Orca that has just ended lingers a
+    moment as a zombie."""
+    try:
+        with open(f"/proc/{pid}/stat") as datei:
+            return datei.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except (OSError, IndexError):
+        return False
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit("usage: orca_tastatur.py PROGRAM DICE_FOLDER")
@@ -264,10 +274,10 @@ def main():
             return 1
     # Orca runs once a user: a second one would have to stop the first, which
     # may be the screen reader of the person running the tests.
-    andere = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.PIPE, text=True)
-    if andere.stdout.split():
-        print(f"SKIP: Orca runs already for this user (process {' '.join(andere.stdout.split())}); "
-              "the test leaves it alone")
+    andere = [pid for pid in subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.PIPE,
+                                            text=True).stdout.split() if laeuft(pid)]
+    if andere:
+        print(f"SKIP: Orca runs already for this user (process {' '.join(andere)}); the test leaves it alone")
         return UEBERSPRUNGEN
     sitzung = None
     try:
