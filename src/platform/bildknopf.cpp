@@ -1,14 +1,12 @@
 #include "bildknopf.h"
 
-#include "fokusrahmen.h"
 #include "plattform.h"
 
-#include <QFocusEvent>
 #include <QIcon>
 #include <QKeyEvent>
 
 BildKnopf::BildKnopf(QWidget* parent)
-    : QPushButton(parent)
+    : MitFokusRahmen<QPushButton>(parent)
 {
     setFocusPolicy(Qt::TabFocus);
 }
@@ -32,21 +30,3 @@ void BildKnopf::keyPressEvent(QKeyEvent* ereignis)
     QPushButton::keyPressEvent(ereignis);
 }
 
-void BildKnopf::focusInEvent(QFocusEvent* ereignis)
-{
-    m_rahmen = FokusVonTastatur(ereignis->reason());
-    QPushButton::focusInEvent(ereignis);
-}
-
-void BildKnopf::focusOutEvent(QFocusEvent* ereignis)
-{
-    m_rahmen = false;
-    QPushButton::focusOutEvent(ereignis);
-}
-
-void BildKnopf::paintEvent(QPaintEvent* ereignis)
-{
-    QPushButton::paintEvent(ereignis);
-    if (m_rahmen && hasFocus())
-        ZeichneFokusRahmen(this);
-}

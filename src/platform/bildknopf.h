@@ -3,9 +3,11 @@
 // focused, it presses with Space and Enter and shows a frame.
 #pragma once
 
+#include "fokusrahmen.h"
+
 #include <QPushButton>
 
-class BildKnopf : public QPushButton {
+class BildKnopf : public MitFokusRahmen<QPushButton> {
     Q_OBJECT
     // File or resource path of the picture; set from the layout.
     Q_PROPERTY(QString Bild READ Bild WRITE setBild)
@@ -18,11 +20,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
-    void focusInEvent(QFocusEvent* ereignis) override;
-    void focusOutEvent(QFocusEvent* ereignis) override;
-    void paintEvent(QPaintEvent* ereignis) override;
 
 private:
     QString m_bild;
-    bool m_rahmen = false;
 };

@@ -3,9 +3,7 @@
 // one; the controls that take the focus track that themselves.
 #pragma once
 
-#include "farben.h"
-
-#include <QPainter>
+#include <QFocusEvent>
 #include <QWidget>
 
 // Whether a focus that arrived for this reason came from the keyboard.
@@ -16,10 +14,36 @@ inline bool FokusVonTastatur(Qt::FocusReason grund)
 
 // Drawn over the control after it has painted itself: two pixels wide, in a
 // colour that stands out from the card, the buttons and the dialogs alike.
-inline void ZeichneFokusRahmen(QWidget* w)
-{
-    QPainter maler(w);
-    maler.setPen(QPen(clFokus, 2));
-    maler.setBrush(Qt::NoBrush);
-    maler.drawRect(QRectF(w->rect()).adjusted(1, 1, -1, -1));
-}
+void ZeichneFokusRahmen(QWidget* w);
+
+// A control that shows the frame while it has the focus from the keyboard.
+template <class Basis>
+class MitFokusRahmen : public Basis {
+public:
+    using Basis::Basis;
+
+protected:
+    void focusInEvent(QFocusEvent* ereignis) override
+    {
+        m_rahmen = FokusVonTastatur(ereignis->reason());
+        this->update();
+        Basis::focusInEvent(ereignis);
+    }
+
+    void focusOutEvent(QFocusEvent* ereignis) override
+    {
+        m_rahmen = false;
+        this->update();
+        Basis::focusOutEvent(ereignis);
+    }
+
+    void paintEvent(QPaintEvent* ereignis) override
+    {
+        Basis::paintEvent(ereignis);
+        if (m_rahmen && this->hasFocus())
+            ZeichneFokusRahmen(this);
+    }
+
+private:
+    bool m_rahmen = false;
+};

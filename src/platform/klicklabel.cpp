@@ -1,11 +1,9 @@
 #include "klicklabel.h"
 
-#include "fokusrahmen.h"
 #include "plattform.h"
 
 #include <QAccessibleWidget>
 #include <QDynamicPropertyChangeEvent>
-#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -76,7 +74,7 @@ QAccessibleInterface* KlickLabelFabrik(const QString& klasse, QObject* objekt)
 } // namespace
 
 KlickLabel::KlickLabel(QWidget* parent)
-    : QLabel(parent)
+    : MitFokusRahmen<QLabel>(parent)
 {
     static const bool fabrik = [] {
         QAccessible::installFactory(KlickLabelFabrik);
@@ -205,25 +203,4 @@ void KlickLabel::keyPressEvent(QKeyEvent* ereignis)
         return;
     }
     QLabel::keyPressEvent(ereignis);
-}
-
-void KlickLabel::focusInEvent(QFocusEvent* ereignis)
-{
-    m_rahmen = FokusVonTastatur(ereignis->reason());
-    update();
-    QLabel::focusInEvent(ereignis);
-}
-
-void KlickLabel::focusOutEvent(QFocusEvent* ereignis)
-{
-    m_rahmen = false;
-    update();
-    QLabel::focusOutEvent(ereignis);
-}
-
-void KlickLabel::paintEvent(QPaintEvent* ereignis)
-{
-    QLabel::paintEvent(ereignis);
-    if (m_rahmen && hasFocus())
-        ZeichneFokusRahmen(this);
 }

@@ -6,10 +6,12 @@
 // presses with Space and Enter as a click does, and shows a frame then.
 #pragma once
 
+#include "fokusrahmen.h"
+
 #include <QColor>
 #include <QLabel>
 
-class KlickLabel : public QLabel {
+class KlickLabel : public MitFokusRahmen<QLabel> {
     Q_OBJECT
     // Labels that share one click handler tell themselves apart by their tag.
     Q_PROPERTY(int Tag READ Tag WRITE setTag)
@@ -60,9 +62,6 @@ protected:
     void enterEvent(QEnterEvent* ereignis) override;
     void leaveEvent(QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
-    void focusInEvent(QFocusEvent* ereignis) override;
-    void focusOutEvent(QFocusEvent* ereignis) override;
-    void paintEvent(QPaintEvent* ereignis) override;
 
 private:
     int m_tag = 0;
@@ -70,5 +69,4 @@ private:
     bool m_autoSize = false;
     bool m_link = false;
     bool m_gedrueckt = false;
-    bool m_rahmen = false;
 };

@@ -1,11 +1,9 @@
 #include "spinbutton.h"
 
-#include "fokusrahmen.h"
 #include "plattform.h"
 
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
-#include <QFocusEvent>
 #include <QIcon>
 #include <QKeyEvent>
 
@@ -83,7 +81,7 @@ QAccessibleInterface* PfeilFabrik(const QString& klasse, QObject* objekt)
 } // namespace
 
 PfeilKnopf::PfeilKnopf(TCSpinButton* spin)
-    : QToolButton(spin)
+    : MitFokusRahmen<QToolButton>(spin)
     , m_spin(spin)
 {
     static const bool fabrik = [] {
@@ -107,25 +105,6 @@ void PfeilKnopf::keyPressEvent(QKeyEvent* ereignis)
     default:
         QToolButton::keyPressEvent(ereignis);
     }
-}
-
-void PfeilKnopf::focusInEvent(QFocusEvent* ereignis)
-{
-    m_rahmen = FokusVonTastatur(ereignis->reason());
-    QToolButton::focusInEvent(ereignis);
-}
-
-void PfeilKnopf::focusOutEvent(QFocusEvent* ereignis)
-{
-    m_rahmen = false;
-    QToolButton::focusOutEvent(ereignis);
-}
-
-void PfeilKnopf::paintEvent(QPaintEvent* ereignis)
-{
-    QToolButton::paintEvent(ereignis);
-    if (m_rahmen && hasFocus())
-        ZeichneFokusRahmen(this);
 }
 
 TCSpinButton::TCSpinButton(QWidget* parent)

@@ -6,6 +6,8 @@
 // spin box that holds the number the dialog shows beside it.
 #pragma once
 
+#include "fokusrahmen.h"
+
 #include <QString>
 #include <QToolButton>
 #include <QWidget>
@@ -13,7 +15,7 @@
 class TCSpinButton;
 
 // One arrow of the spin button.
-class PfeilKnopf : public QToolButton {
+class PfeilKnopf : public MitFokusRahmen<QToolButton> {
     Q_OBJECT
 
 public:
@@ -23,13 +25,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
-    void focusInEvent(QFocusEvent* ereignis) override;
-    void focusOutEvent(QFocusEvent* ereignis) override;
-    void paintEvent(QPaintEvent* ereignis) override;
 
 private:
     TCSpinButton* m_spin;
-    bool m_rahmen = false;
 };
 
 class TCSpinButton : public QWidget {
