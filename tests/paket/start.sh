@@ -28,11 +28,14 @@ spielt_in() {
   (cd / && exec "$starter") >/dev/null 2>&1 &
   pid=$!
   kinder="$kinder $pid"
-  for _ in $(seq 50); do
-    [ "$(readlink "/proc/$pid/cwd")" = "$ordner" ] && break
+  # The launcher enters the folder before it hands over to the program, so
+  # wait for the program itself.
+  programm="$tmp/inhalt/usr/lib/games/wurfolino/wurfolino"
+  for _ in $(seq 100); do
+    [ "$(readlink "/proc/$pid/exe")" = "$programm" ] && break
     sleep 0.1
   done
-  [ "$(readlink "/proc/$pid/exe")" = "$tmp/inhalt/usr/lib/games/wurfolino/wurfolino" ] ||
+  [ "$(readlink "/proc/$pid/exe")" = "$programm" ] ||
     fehler "the launcher did not start the packaged program: $(readlink "/proc/$pid/exe")"
   [ "$(readlink "/proc/$pid/cwd")" = "$ordner" ] ||
     fehler "the game runs in $(readlink "/proc/$pid/cwd"), not in $ordner"
