@@ -2,7 +2,10 @@
 #pragma once
 
 #include "klicklabel.h"
+// Not for moc: the form may or may not be generated when moc runs.
+#ifndef Q_MOC_RUN
 #include "ui_about.h"
+#endif
 
 #include "festerdialog.h"
 

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "datei.h"
+// Not for moc: the form may or may not be generated when moc runs.
+#ifndef Q_MOC_RUN
 #include "ui_highscore.h"
+#endif
 
 #include "festerdialog.h"
 

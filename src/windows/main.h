@@ -4,7 +4,10 @@
 
 #include "Type.h"
 #include "klicklabel.h"
+// Not for moc: the form may or may not be generated when moc runs.
+#ifndef Q_MOC_RUN
 #include "ui_main.h"
+#endif
 
 #include <QMainWindow>
 #include <QPixmap>
