@@ -1,8 +1,8 @@
 #include "klicklabel.h"
 
+#include "drueckzugang.h"
 #include "plattform.h"
 
-#include <QAccessibleWidget>
 #include <QDynamicPropertyChangeEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -14,10 +14,10 @@ namespace {
 
 // Qt's own label interface is private to Qt; this one says the same of a
 // KlickLabel and adds the press action.
-class KlickLabelZugang : public QAccessibleWidget {
+class KlickLabelZugang : public DrueckbarerZugang {
 public:
     explicit KlickLabelZugang(KlickLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText)
+        : DrueckbarerZugang(label, QAccessible::StaticText)
     {
     }
 
@@ -38,26 +38,9 @@ public:
         return zustand;
     }
 
-    QStringList actionNames() const override
-    {
-        QStringList namen = QAccessibleWidget::actionNames();
-        if (Label()->NimmtKlicks())
-            namen.prepend(pressAction());
-        return namen;
-    }
-
-    void doAction(const QString& aktion) override
-    {
-        if (aktion != pressAction()) {
-            QAccessibleWidget::doAction(aktion);
-            return;
-        }
-        // Queued like a click from the desktop: the reader's call returns
-        // before any dialog that the click opens, and the label checks again
-        // then whether it takes the click.
-        if (Label()->NimmtKlicks())
-            QMetaObject::invokeMethod(Label(), &KlickLabel::Klicke, Qt::QueuedConnection);
-    }
+protected:
+    bool NimmtDruck() const override { return Label()->NimmtKlicks(); }
+    void Druecke() override { QMetaObject::invokeMethod(Label(), &KlickLabel::Klicke, Qt::QueuedConnection); }
 
 private:
     KlickLabel* Label() const { return static_cast<KlickLabel*>(widget()); }

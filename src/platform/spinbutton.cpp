@@ -1,9 +1,9 @@
 #include "spinbutton.h"
 
+#include "drueckzugang.h"
 #include "plattform.h"
 
 #include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
 #include <QIcon>
 #include <QKeyEvent>
 
@@ -20,10 +20,10 @@ void SetzeBild(QToolButton* knopf, const QString& pfad)
 // An arrow as a spin box holding the number: a screen reader says the number
 // when the arrow gets the focus and again whenever it changes, which it does
 // not for a plain button.
-class PfeilZugang : public QAccessibleWidget, public QAccessibleValueInterface {
+class PfeilZugang : public DrueckbarerZugang, public QAccessibleValueInterface {
 public:
     explicit PfeilZugang(PfeilKnopf* knopf)
-        : QAccessibleWidget(knopf, QAccessible::SpinBox)
+        : DrueckbarerZugang(knopf, QAccessible::SpinBox)
     {
     }
 
@@ -41,30 +41,15 @@ public:
         return zustand;
     }
 
-    QStringList actionNames() const override
-    {
-        QStringList namen = QAccessibleWidget::actionNames();
-        if (Knopf()->isEnabled())
-            namen.prepend(pressAction());
-        return namen;
-    }
-
-    void doAction(const QString& aktion) override
-    {
-        if (aktion != pressAction()) {
-            QAccessibleWidget::doAction(aktion);
-            return;
-        }
-        // Queued: the reader's call returns first, as with a click from the desktop.
-        if (Knopf()->isEnabled())
-            QMetaObject::invokeMethod(Knopf(), &QToolButton::click, Qt::QueuedConnection);
-    }
-
     QVariant currentValue() const override { return Knopf()->Spin()->Wert(); }
     void setCurrentValue(const QVariant&) override {}
     QVariant maximumValue() const override { return Knopf()->Spin()->Maximum(); }
     QVariant minimumValue() const override { return Knopf()->Spin()->Minimum(); }
     QVariant minimumStepSize() const override { return 1; }
+
+protected:
+    bool NimmtDruck() const override { return Knopf()->isEnabled(); }
+    void Druecke() override { QMetaObject::invokeMethod(Knopf(), &QToolButton::click, Qt::QueuedConnection); }
 
 private:
     PfeilKnopf* Knopf() const { return static_cast<PfeilKnopf*>(widget()); }
