@@ -94,6 +94,12 @@ QString VersucheGesprochen(std::int32_t uebrig)
     return QStringLiteral("Versuche: ") + QString::number(uebrig) + QLatin1Char('.');
 }
 
+// A die's picture named by what it shows.
+QString WuerfelName(int n, std::int32_t augen)
+{
+    return QStringLiteral("Würfel %1: ").arg(n) + (augen == 0 ? QStringLiteral("leer") : QString::number(augen));
+}
+
 // A caption as a screen reader says it before more words: without its colon.
 QString OhneDoppelpunkt(QString text)
 {
@@ -170,7 +176,7 @@ void TFrmMain::BeschrifteFuerVorleser()
     // Labels keep the text they show as their name; pictures, boxes and the
     // card's numbers get what a screen reader needs to tell them apart.
     for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
-        WuerfelBild(n)->setAccessibleName(QStringLiteral("Würfel %1: leer").arg(n));
+        WuerfelBild(n)->setAccessibleName(WuerfelName(n, 0));
         WuerfelKaestchen(n)->setAccessibleName(QStringLiteral("Würfel %1 behalten").arg(n));
     }
     // Before the first game an entry is neither open nor used. Its caption
@@ -178,7 +184,7 @@ void TFrmMain::BeschrifteFuerVorleser()
     for (const TEintrag& e : Eintraege) {
         KlickLabel* label = EintragsLabel(e);
         label->setAccessibleDescription(EintragsBeschriftung(label));
-        FindeControl<QLabel>(this, QString::fromLatin1(e.BeschriftungsLabel))->setBuddy(label);
+        BeschriftungsLabel(e)->setBuddy(label);
     }
     const std::pair<KlickLabel*, KlickLabel*> summen[] = {
         {LaBonusOben, Label7},   {LaSummeOben, Laoo},     {LaSummeUnten, Label15},
@@ -281,7 +287,7 @@ void TFrmMain::ZeigeSpielstand(const TSpieler& s)
     ZeigeSpielerText(AusAnsi(s.Name) + QStringLiteral(" ist an der Reihe!"));
 
     for (const TEintrag& eintrag : Eintraege) {
-        auto* label = FindeControl<KlickLabel>(this, QString::fromLatin1(eintrag.WertLabel));
+        KlickLabel* label = EintragsLabel(eintrag);
         const std::int32_t wert = eintrag.Slot >= 0 ? s.Punkte[eintrag.Slot] : 0;
         ZeigeEintrag(label, wert, s.Belegt[eintrag.Flag] != 0);
     }
@@ -298,6 +304,11 @@ void TFrmMain::ZeigeSpielstand(const TSpieler& s)
 KlickLabel* TFrmMain::EintragsLabel(const TEintrag& eintrag) const
 {
     return FindeControl<KlickLabel>(this, QString::fromLatin1(eintrag.WertLabel));
+}
+
+QLabel* TFrmMain::BeschriftungsLabel(const TEintrag& eintrag) const
+{
+    return FindeControl<QLabel>(this, QString::fromLatin1(eintrag.BeschriftungsLabel));
 }
 
 void TFrmMain::ZeigeTabStoppsUndVorschau()
@@ -318,7 +329,7 @@ void TFrmMain::ZeigeTabStoppsUndVorschau()
         }
         // A reader says the caption that labels the focused entry, and not
         // a label's description: the caption carries the score.
-        auto* beschriftung = FindeControl<QLabel>(this, QString::fromLatin1(e.BeschriftungsLabel));
+        QLabel* beschriftung = BeschriftungsLabel(e);
         const QString name =
             vorschau.isEmpty() ? QString() : EintragsBeschriftung(label) + QStringLiteral(", ") + vorschau;
         if (beschriftung->accessibleName() != name)
@@ -421,8 +432,7 @@ void TFrmMain::ZeigeWuerfelBild(int n, std::int32_t augen)
     QLabel* bild = WuerfelBild(n);
     bild->setPixmap(WuerfelBilder[augen]);
     // What the picture shows, for those who cannot see it.
-    bild->setAccessibleName(QStringLiteral("Würfel %1: ").arg(n)
-                            + (augen == 0 ? QStringLiteral("leer") : QString::number(augen)));
+    bild->setAccessibleName(WuerfelName(n, augen));
 }
 
 KlickLabel* TFrmMain::NamensLabel(int n) const
@@ -550,7 +560,7 @@ void TFrmMain::NaechsterSpieler()
 void TFrmMain::SchalteEintraege(bool an)
 {
     for (const TEintrag& e : Eintraege)
-        FindeControl<KlickLabel>(this, QString::fromLatin1(e.WertLabel))->setEnabled(an);
+        EintragsLabel(e)->setEnabled(an);
 }
 
 void TFrmMain::LaBonusWuerfelClick(KlickLabel* /*sender*/)

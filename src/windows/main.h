@@ -116,6 +116,7 @@ private:
     // The one step behind every entry handler; nullptr (no such row) is ignored.
     void Eintragen(const TEintrag* eintrag);
     KlickLabel* EintragsLabel(const TEintrag& eintrag) const;
+    QLabel* BeschriftungsLabel(const TEintrag& eintrag) const;
     void ZeigeVersuche();
     QLabel* WuerfelBild(int n) const;
     // Shows picture augen (0: no value) on die n and tells screen readers.
