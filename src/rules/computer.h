@@ -1,0 +1,33 @@
+// The computer player: what to do at any moment of a turn, and how to play the
+// 17+4 card game. Plain C++ without Qt, beside the rules it plays by; the main
+// window, the advice and the bench program all ask the same functions.
+#pragma once
+
+#include "Type.h"
+
+#include <array>
+
+// One decision of a turn.
+struct TComputerZug {
+    enum class Art {
+        Wuerfeln,     // roll the dice that behalten leaves free
+        BonusWuerfel, // use the bonus die first, then roll as with Wuerfeln
+        Eintragen,    // fill entry eintrag
+    };
+    Art art = Art::Wuerfeln;
+    // With Wuerfeln and BonusWuerfel: die n - 1 is kept on the next roll.
+    std::array<bool, C_ANZAHL_WUERFEL> behalten{};
+    // With Eintragen: the index into Eintraege (never the bonus die's row).
+    int eintrag = -1;
+    // The points the player can expect at the end of the game from here on,
+    // the points already on the card included.
+    double erwartung = 0;
+};
+
+// The best move for player s with the dice of wurf. At the start of a turn
+// (AnzahlWuerfe 0, dice without value) the move is a roll of all five dice.
+// s must have at least one open scoring entry.
+TComputerZug BesterZug(const TSpieler& s, const TWurfStatus& wurf);
+
+// 17+4: whether the computer draws another card at this total of its cards.
+bool ZiehtWeiter17und4(int summe);
