@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +30,20 @@ Zaehler ZaehleAugen(const std::int32_t* w)
 int ZieheKarte()
 {
     return ZiehZufall() % 5 + 3;
+}
+
+// The bank draws until it reaches or passes the player's total; returns its
+// total and, where asked, its cards.
+int BankZieht(int spieler, std::vector<int>* karten)
+{
+    int bank = 0;
+    do {
+        const int karte = ZieheKarte();
+        bank += karte;
+        if (karten)
+            karten->push_back(karte);
+    } while (bank < spieler);
+    return bank;
 }
 
 } // namespace
@@ -175,7 +190,6 @@ int Spiele17und4(const std::int32_t* w)
 {
     const int einsatz = SummeAlle(w);
     int spieler = 0;
-    int bank = 0;
 
     for (;;) {
         spieler += ZieheKarte();
@@ -190,9 +204,7 @@ int Spiele17und4(const std::int32_t* w)
             break;
     }
 
-    do
-        bank += ZieheKarte();
-    while (bank < spieler);
+    const int bank = BankZieht(spieler, nullptr);
 
     if (bank > 21) {
         ZeigeMeldung("Die Bank überbietet, Sie haben gewonnen und erhalten die doppelte "
@@ -208,4 +220,20 @@ int Spiele17und4(const std::int32_t* w)
     ZeigeMeldung("Sie haben gewonnen und erhalten die doppelte Punktmenge Ihres Einsatzes!",
                  MeldungsArt::Information, Knoepfe::Ok);
     return 2 * einsatz;
+}
+
+T17und4Spiel Spiele17und4Ohne(const std::int32_t* w, const std::function<bool(int)>& weiter)
+{
+    T17und4Spiel spiel;
+    const int einsatz = SummeAlle(w);
+    int spieler = 0;
+    do {
+        spiel.karten.push_back(ZieheKarte());
+        spieler += spiel.karten.back();
+    } while (spieler <= 21 && weiter(spieler));
+    if (spieler > 21)
+        return spiel;
+    const int bank = BankZieht(spieler, &spiel.bank);
+    spiel.punkte = bank == spieler ? einsatz : 2 * einsatz;
+    return spiel;
 }

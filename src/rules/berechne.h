@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 int AnzahlVerschiedene(const std::int32_t* w);
 int MaxGleiche(const std::int32_t* w);
@@ -24,3 +26,13 @@ int BerechneUngeradeZahlen(const std::int32_t* w);
 // "17+4 Chance:": a card game against the bank, played in message dialogs,
 // for the dice sum as stake. Returns 0, the stake or twice the stake.
 int Spiele17und4(const std::int32_t* w);
+
+// The same card game without dialogs, for a player that decides by itself:
+// weiter(total) says whether to draw another card. The cards drawn are those
+// Spiele17und4 would draw from the same generator.
+struct T17und4Spiel {
+    std::vector<int> karten; // the player's cards in order
+    std::vector<int> bank;   // the bank's cards; empty when the player overbid
+    int punkte = 0;          // 0, the stake or twice the stake
+};
+T17und4Spiel Spiele17und4Ohne(const std::int32_t* w, const std::function<bool(int)>& weiter);
