@@ -1,57 +1,170 @@
 #include "computer.h"
 
 #include "berechne.h"
+#include "wertetabelle.h"
 
-// A first, simple player: it keeps the most frequent face and fills the entry
-// that scores most now. The stronger player replaces these two functions.
+#include <algorithm>
+#include <bit>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+using namespace zugrechner;
 
 namespace {
 
-bool Offen(const TSpieler& s, const TEintrag& e)
+// The row of Eintraege that holds a scoring entry's slot.
+int EintragZuFeld(int feld)
 {
-    return e.Regel != nullptr && s.Belegt[e.Flag] == 0;
+    for (int i = 0; i < C_ANZAHL_BELEGT; ++i)
+        if (Eintraege[static_cast<std::size_t>(i)].Slot == feld)
+            return i;
+    return -1;
 }
+
+bool Gewuerfelt(const TWurfStatus& wurf)
+{
+    return std::all_of(wurf.Wuerfel.begin(), wurf.Wuerfel.end(), [](std::int32_t w) { return w >= 1 && w <= 6; });
+}
+
+// The positions to keep so that the kept dice are the set `teil`.
+std::array<bool, C_ANZAHL_WUERFEL> Positionen(const TWurfStatus& wurf, int teil)
+{
+    std::array<int, 7> augen = TeilAugen(teil);
+    std::array<bool, C_ANZAHL_WUERFEL> halten{};
+    for (std::size_t i = 0; i < halten.size(); ++i) {
+        int& rest = augen[static_cast<std::size_t>(wurf.Wuerfel[i])];
+        halten[i] = rest > 0;
+        rest -= halten[i] ? 1 : 0;
+    }
+    return halten;
+}
+
+// The best set to keep of the dice `wurf` (index), by the expected worths `werte`.
+int BesterTeil(int wurf, const std::array<float, ANZAHL_TEILE>& werte)
+{
+    std::array<std::int16_t, 32> teile{};
+    const int n = Teilmengen(wurf, teile);
+    int best = teile[0];
+    for (int i = 1; i < n; ++i)
+        if (werte[static_cast<std::size_t>(teile[static_cast<std::size_t>(i)])] > werte[static_cast<std::size_t>(best)])
+            best = teile[static_cast<std::size_t>(i)];
+    return best;
+}
+
+TComputerZug Eintrag(const TZugWerte& z, int b, int d, double bisher)
+{
+    TComputerZug zug;
+    zug.art = TComputerZug::Art::Eintragen;
+    zug.eintrag = EintragZuFeld(z.besterEintrag[static_cast<std::size_t>(b)][static_cast<std::size_t>(d)]);
+    zug.erwartung = bisher + z.eintrag[static_cast<std::size_t>(b)][static_cast<std::size_t>(d)];
+    return zug;
+}
+
+// With this few entries left, the rest of the game is searched exactly.
+constexpr int ENDSPIEL = 3;
+
+// Exact worths of states near the end of a game, each solved once.
+class TEndspiel {
+public:
+    float Wert(std::uint32_t belegt, int oben, bool bonus)
+    {
+        constexpr std::uint32_t alle = (1u << ANZAHL_FELDER) - 1;
+        if (belegt == alle)
+            return 0;
+        if ((belegt & 63u) == 63u)
+            oben = 0; // the upper sum no longer matters
+        const std::uint32_t schluessel = (belegt << 7) | (static_cast<std::uint32_t>(oben) << 1) | (bonus ? 1u : 0u);
+        if (const auto i = gemerkt_.find(schluessel); i != gemerkt_.end())
+            return i->second;
+        // One table of the turn per depth: the solver asks for later states first.
+        const std::size_t tiefe = static_cast<std::size_t>(std::popcount(alle & ~belegt));
+        while (zuege_.size() <= tiefe)
+            zuege_.push_back(std::make_unique<TZugWerte>());
+        LoeseZug(TLage{belegt, oben, bonus},
+                 [this](std::uint32_t b, int o, bool x) { return Wert(b, o, x); }, *zuege_[tiefe]);
+        return gemerkt_[schluessel] = zuege_[tiefe]->start;
+    }
+    // Bounds the memory over many games: a few MB at most.
+    void Begrenze()
+    {
+        if (gemerkt_.size() > 200000)
+            gemerkt_.clear();
+    }
+
+private:
+    std::unordered_map<std::uint32_t, float> gemerkt_;
+    std::vector<std::unique_ptr<TZugWerte>> zuege_;
+};
 
 } // namespace
 
+TLage LageVon(const TSpieler& s)
+{
+    TLage lage;
+    for (const TEintrag& e : Eintraege)
+        if (e.Regel != nullptr && s.Belegt[static_cast<std::size_t>(e.Flag)])
+            lage.belegt |= 1u << e.Slot;
+    lage.oben = std::min(OBEN_VOLL, static_cast<int>(SummeOben(s)));
+    lage.bonus = s.Belegt[C_FLAG_BONUSWUERFEL] == 0;
+    return lage;
+}
+
+TComputerZug ZugAus(const TZugWerte& z, const TSpieler& s, const TWurfStatus& wurf)
+{
+    const double bisher = SummeGesamt(s);
+    const int b = s.Belegt[C_FLAG_BONUSWUERFEL] == 0 ? 1 : 0;
+    TComputerZug zug;
+    if (!Gewuerfelt(wurf)) { // start of the turn: roll all five
+        zug.erwartung = bisher + z.start;
+        return zug;
+    }
+    const int d = WurfIndex(wurf.Wuerfel.data());
+    const int rest = std::clamp(3 - static_cast<int>(wurf.AnzahlWuerfe), 0, 3);
+    if (rest == 0 && b == 0)
+        return Eintrag(z, 0, d, bisher);
+    // With no rolls left, the bonus die is the only roll; after it, only the entry.
+    const auto& werte = rest == 0 ? z.behalten[0][0] : z.behalten[static_cast<std::size_t>(b)][static_cast<std::size_t>(rest - 1)];
+    const int teil = BesterTeil(d, werte);
+    const float wert = werte[static_cast<std::size_t>(teil)];
+    // Entering now is as good as keeping all five and rolling on.
+    if (TeilGroesse(teil) == 5 || (rest == 0 && z.eintrag[1][static_cast<std::size_t>(d)] >= wert))
+        if (z.eintrag[static_cast<std::size_t>(b)][static_cast<std::size_t>(d)] >= wert - 1e-3f)
+            return Eintrag(z, b, d, bisher);
+    zug.art = rest == 0 ? TComputerZug::Art::BonusWuerfel : TComputerZug::Art::Wuerfeln;
+    zug.behalten = Positionen(wurf, teil);
+    zug.erwartung = bisher + wert;
+    return zug;
+}
+
 TComputerZug BesterZug(const TSpieler& s, const TWurfStatus& wurf)
 {
-    TComputerZug zug;
-    zug.erwartung = SummeGesamt(s);
-    if (wurf.AnzahlWuerfe == 0)
-        return zug;
-    if (wurf.AnzahlWuerfe < 3) {
-        std::array<int, 7> anzahl{};
-        for (auto w : wurf.Wuerfel)
-            ++anzahl[w];
-        int beste = 6;
-        for (int f = 6; f >= 1; --f)
-            if (anzahl[f] > anzahl[beste])
-                beste = f;
-        for (int n = 0; n < C_ANZAHL_WUERFEL; ++n)
-            zug.behalten[n] = wurf.Wuerfel[n] == beste;
-        return zug;
-    }
-    zug.art = TComputerZug::Art::Eintragen;
-    int bestePunkte = -1000;
-    for (int i = 0; i < C_ANZAHL_BELEGT; ++i) {
-        const TEintrag& e = Eintraege[i];
-        if (!Offen(s, e) || e.Regel == Spiele17und4 || e.Regel == BerechneZufallszahl)
-            continue;
-        const int punkte = e.Regel(wurf.Wuerfel.data());
-        if (punkte > bestePunkte) {
-            bestePunkte = punkte;
-            zug.eintrag = i;
+    // A turn asks several times for the same state: solve it once.
+    struct TLetzter {
+        TLage lage;
+        bool gueltig = false;
+        TZugWerte z;
+        TEndspiel ende;
+    };
+    thread_local std::unique_ptr<TLetzter> letzter;
+    if (!letzter)
+        letzter = std::make_unique<TLetzter>();
+    const TLage lage = LageVon(s);
+    if (!letzter->gueltig || lage.belegt != letzter->lage.belegt || lage.oben != letzter->lage.oben ||
+        lage.bonus != letzter->lage.bonus) {
+        if (std::popcount(~lage.belegt & ((1u << ANZAHL_FELDER) - 1)) <= ENDSPIEL) {
+            letzter->ende.Begrenze();
+            LoeseZug(lage, [&e = letzter->ende](std::uint32_t b, int o, bool x) { return e.Wert(b, o, x); }, letzter->z);
+        } else {
+            LoeseZug(lage, wertetabelle::Wert, letzter->z);
         }
+        letzter->lage = lage;
+        letzter->gueltig = true;
     }
-    if (zug.eintrag < 0)
-        for (int i = 0; i < C_ANZAHL_BELEGT; ++i)
-            if (Offen(s, Eintraege[i]))
-                zug.eintrag = i;
-    return zug;
+    return ZugAus(letzter->z, s, wurf);
 }
 
 bool ZiehtWeiter17und4(int summe)
 {
-    return (summe >= 3 && summe <= 7) || (summe >= 10 && summe <= 13);
+    return Ziehe17und4(summe);
 }

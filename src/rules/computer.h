@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Type.h"
+#include "zugrechner.h"
 
 #include <array>
 
@@ -31,3 +32,10 @@ TComputerZug BesterZug(const TSpieler& s, const TWurfStatus& wurf);
 
 // 17+4: whether the computer draws another card at this total of its cards.
 bool ZiehtWeiter17und4(int summe);
+
+// The state of s between turns, as the turn solver sees it.
+zugrechner::TLage LageVon(const TSpieler& s);
+
+// The move for s and wurf from a turn already solved for LageVon(s), for
+// tools that bring their own worths of the states after the turn.
+TComputerZug ZugAus(const zugrechner::TZugWerte& z, const TSpieler& s, const TWurfStatus& wurf);

@@ -1,0 +1,37 @@
+// The shape of the computer's table of worths: what a state between turns is
+// worth, as the sum of two parts. The lower part knows the open entries below
+// the upper block, the number of open upper entries and the bonus die; the
+// upper part knows the open upper entries, the upper sum and roughly how many
+// other entries are left. The strategy tool fits both to the exact worths.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+namespace wertmodell {
+
+constexpr int GRUPPEN = 3; // classes of the number of other open entries
+constexpr std::size_t GROESSE_UNTEN = 8192 * 7 * 2;
+constexpr std::size_t GROESSE_OBEN = 64 * 64 * GRUPPEN;
+
+// 0..2: few, some or many open entries outside the upper block.
+constexpr int Gruppe(int offenUnten)
+{
+    return offenUnten <= 3 ? 0 : offenUnten <= 8 ? 1 : 2;
+}
+
+inline std::size_t IndexUnten(std::uint32_t belegt, bool bonus)
+{
+    const std::uint32_t unten = belegt >> 6;
+    const int offenOben = 6 - std::popcount(belegt & 63u);
+    return (static_cast<std::size_t>(unten) * 7 + static_cast<std::size_t>(offenOben)) * 2 + (bonus ? 1 : 0);
+}
+
+inline std::size_t IndexOben(std::uint32_t belegt, int oben)
+{
+    const int offenUnten = 13 - std::popcount(belegt >> 6);
+    return ((belegt & 63u) * 64 + static_cast<std::size_t>(oben)) * GRUPPEN + static_cast<std::size_t>(Gruppe(offenUnten));
+}
+
+} // namespace wertmodell
