@@ -1,7 +1,9 @@
 // The computer plays solitaire games with the game's own code: the moves of
 // BesterZug, the scoring rules, the generator seeded with --saat and the 17+4
 // cards. One line of JSON per game, then one line with the mean, its
-// standard error, the spread and the slowest turn. Run by hand:
+// standard error, the spread and the slowest turn's decisions, in time on
+// the clock and in processor time (the clock also counts waits for a busy
+// processor). Run by hand:
 //   computerspiele --spiele N --saat S
 #include "alleinspiel.h"
 #include "computer.h"
@@ -91,7 +93,7 @@ int main(int argc, char** argv)
         }
     }
     SetzeZufallsStart(static_cast<std::uint32_t>(saat));
-    double summe = 0, quadrate = 0, langsamster = 0;
+    double summe = 0, quadrate = 0, langsamster = 0, langsamsterRechnen = 0;
     for (long n = 0; n < spiele; ++n) {
         const TSpielProtokoll spiel = SpieleAllein(BesterZug);
         std::string zeile = "{\"zuege\":[";
@@ -99,6 +101,7 @@ int main(int argc, char** argv)
             zeile += i ? "," : "";
             SchreibeZug(zeile, spiel.zuege[i]);
             langsamster = std::max(langsamster, spiel.zuege[i].sekunden);
+            langsamsterRechnen = std::max(langsamsterRechnen, spiel.zuege[i].rechenzeit);
         }
         zeile += "],\"summe\":" + std::to_string(spiel.summe) + "}\n";
         std::fputs(zeile.c_str(), stdout);
@@ -108,7 +111,8 @@ int main(int argc, char** argv)
     const double mittel = spiele ? summe / spiele : 0;
     const double streuung = spiele > 1 ? std::sqrt(std::max(0.0, (quadrate - spiele * mittel * mittel) / (spiele - 1))) : 0;
     std::printf("{\"spiele\":%ld,\"mittel\":%.3f,\"standardfehler\":%.3f,\"streuung\":%.3f,"
-                "\"langsamster_zug_ms\":%.3f}\n",
-                spiele, mittel, spiele ? streuung / std::sqrt(double(spiele)) : 0.0, streuung, langsamster * 1000);
+                "\"langsamster_zug_ms\":%.3f,\"langsamster_zug_rechenzeit_ms\":%.3f}\n",
+                spiele, mittel, spiele ? streuung / std::sqrt(double(spiele)) : 0.0, streuung, langsamster * 1000,
+                langsamsterRechnen * 1000);
     return 0;
 }

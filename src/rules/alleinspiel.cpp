@@ -6,8 +6,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace {
+
+double Rechenzeit()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 void Verboten(const char* was)
 {
@@ -44,8 +52,10 @@ TZugProtokoll SpieleZug(TSpieler& s, const TZugWahl& wahl)
     TWurfStatus wurf;
     for (;;) {
         const auto anfang = std::chrono::steady_clock::now();
+        const double rechenAnfang = Rechenzeit();
         const TComputerZug z = wahl(s, wurf);
         zug.sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+        zug.rechenzeit += Rechenzeit() - rechenAnfang;
         if (z.art == TComputerZug::Art::Eintragen) {
             if (wurf.AnzahlWuerfe == 0 || z.eintrag < 0 || z.eintrag >= C_ANZAHL_BELEGT)
                 Verboten("entry without dice or out of range");

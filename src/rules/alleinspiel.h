@@ -16,6 +16,7 @@ struct TZugProtokoll {
     int eintrag = -1;     // index into Eintraege
     int punkte = 0;
     double sekunden = 0;  // the time the chooser took for this turn's decisions
+    double rechenzeit = 0; // the same in processor time of the thread, without waits for the processor
 };
 
 struct TSpielProtokoll {

@@ -165,6 +165,8 @@ void TestComputer::sichereZuege_data()
     QTest::newRow("random number needs no dice") << "Zufallszahl:" << true << 1 << Wuerfel{1, 2, 2, 5, 6} << ein << "";
     QTest::newRow("bonus die for the fifth six") << "Pentolo (50)" << true << 3 << Wuerfel{6, 1, 6, 6, 6} << bonus << "x.xxx";
     QTest::newRow("bonus die kept for later rolls") << "Pentolo (50)" << true << 2 << Wuerfel{6, 1, 6, 6, 2} << rollen << "x.xx.";
+    // The bonus die gave the first roll back: three rolls to come, holds allowed.
+    QTest::newRow("roll given back") << "Pentolo (50)" << false << 0 << Wuerfel{4, 4, 4, 4, 2} << rollen << "xxxx.";
     QTest::newRow("sixes for the last of the upper block") << "6er" << false << 1 << Wuerfel{1, 6, 2, 6, 3} << rollen << ".x.x.";
 }
 
