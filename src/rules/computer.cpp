@@ -85,10 +85,10 @@ public:
                  [this](std::uint32_t b, int o, bool x) { return Wert(b, o, x); }, *zuege_[tiefe]);
         return gemerkt_[schluessel] = zuege_[tiefe]->start;
     }
-    // Bounds the memory over many games: a few MB at most.
+    // Bounds the memory over many games: about 2 MB at most.
     void Begrenze()
     {
-        if (gemerkt_.size() > 200000)
+        if (gemerkt_.size() > 50000)
             gemerkt_.clear();
     }
 
