@@ -55,10 +55,15 @@ private:
         for (int maske = 0; maske < 32; ++maske) {
             std::array<bool, 5> halten{};
             int frei = 1;
+            bool doppelt = false;
             for (int i = 0; i < 5; ++i) {
                 halten[i] = (maske >> i) & 1;
                 frei *= halten[i] ? 1 : 6;
+                // Of equal dice, holding the leftmost ones is enough.
+                doppelt |= i > 0 && halten[i] && !halten[i - 1] && w[i] == w[i - 1];
             }
+            if (doppelt)
+                continue;
             double s = 0;
             for (int n = 0; n < frei; ++n)
                 s += Wert(Aus(n, w, halten), rest - 1);
