@@ -72,18 +72,19 @@ public:
         constexpr std::uint32_t alle = (1u << ANZAHL_FELDER) - 1;
         if (belegt == alle)
             return 0;
-        if ((belegt & 63u) == 63u)
-            oben = 0; // the upper sum no longer matters
-        const std::uint32_t schluessel = (belegt << 7) | (static_cast<std::uint32_t>(oben) << 1) | (bonus ? 1u : 0u);
-        if (const auto i = gemerkt_.find(schluessel); i != gemerkt_.end())
+        oben = Oben(belegt, oben);
+        if (const auto i = gemerkt_.find(Schluessel(belegt, oben, bonus)); i != gemerkt_.end())
             return i->second;
         // One table of the turn per depth: the solver asks for later states first.
         const std::size_t tiefe = static_cast<std::size_t>(std::popcount(alle & ~belegt));
         while (zuege_.size() <= tiefe)
             zuege_.push_back(std::make_unique<TZugWerte>());
+        const TZugWerte& z = *zuege_[tiefe];
         LoeseZug(TLage{belegt, oben, bonus},
                  [this](std::uint32_t b, int o, bool x) { return Wert(b, o, x); }, *zuege_[tiefe]);
-        return gemerkt_[schluessel] = zuege_[tiefe]->start;
+        // With the bonus die, the same solution also tells the worth without it.
+        gemerkt_[Schluessel(belegt, oben, false)] = z.behalten[0][2][ANZAHL_TEILE - 1];
+        return gemerkt_[Schluessel(belegt, oben, bonus)] = z.start;
     }
     // Bounds the memory over many games: about 2 MB at most.
     void Begrenze()
@@ -93,6 +94,21 @@ public:
     }
 
 private:
+    // The upper sum where it still matters; 0 where the bonus is decided
+    // (no upper entry open, or too little left to reach 63).
+    static int Oben(std::uint32_t belegt, int oben)
+    {
+        int moeglich = 0;
+        for (int feld = 0; feld < 6; ++feld)
+            moeglich += belegt & (1u << feld) ? 0 : 5 * (feld + 1);
+        return oben < OBEN_VOLL && oben + moeglich < OBEN_VOLL ? 0 : oben;
+    }
+
+    static std::uint32_t Schluessel(std::uint32_t belegt, int oben, bool bonus)
+    {
+        return (belegt << 7) | (static_cast<std::uint32_t>(oben) << 1) | (bonus ? 1u : 0u);
+    }
+
     std::unordered_map<std::uint32_t, float> gemerkt_;
     std::vector<std::unique_ptr<TZugWerte>> zuege_;
 };

@@ -10,13 +10,16 @@ namespace wertetabelle {
 
 float Wert(std::uint32_t belegt, int oben, bool bonus);
 
-// The stored table, written by the strategy tool: 16-bit steps above a base.
+// The stored table, written by the strategy tool: steps above a base.
+template <class T>
 struct TTeil {
-    const std::uint16_t* werte;
+    const T* werte;
     float basis;
     float schritt;
+    float operator[](std::size_t i) const { return basis + schritt * static_cast<float>(werte[i]); }
 };
-extern const TTeil Unten; // wertmodell::GROESSE_UNTEN values
-extern const TTeil Oben;  // wertmodell::GROESSE_OBEN values
+extern const TTeil<std::uint16_t> Unten; // wertmodell::GROESSE_UNTEN values, without the bonus die
+extern const TTeil<std::uint8_t> Bonus;  // what the bonus die adds to them
+extern const TTeil<std::uint16_t> Oben;  // wertmodell::GROESSE_OBEN values
 
 } // namespace wertetabelle

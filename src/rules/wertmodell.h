@@ -3,6 +3,8 @@
 // the upper block, the number of open upper entries and the bonus die; the
 // upper part knows the open upper entries, the upper sum and roughly how many
 // other entries are left. The strategy tool fits both to the exact worths.
+// The lower part is stored as its worth without the bonus die (16 bits) and
+// the few points that the die adds (8 bits).
 #pragma once
 
 #include <bit>
@@ -12,7 +14,7 @@
 namespace wertmodell {
 
 constexpr int GRUPPEN = 3; // classes of the number of other open entries
-constexpr std::size_t GROESSE_UNTEN = 8192 * 7 * 2;
+constexpr std::size_t GROESSE_UNTEN = 8192 * 7; // each without and with the bonus die
 constexpr std::size_t GROESSE_OBEN = 64 * 64 * GRUPPEN;
 
 // 0..2: few, some or many open entries outside the upper block.
@@ -21,11 +23,11 @@ constexpr int Gruppe(int offenUnten)
     return offenUnten <= 3 ? 0 : offenUnten <= 8 ? 1 : 2;
 }
 
-inline std::size_t IndexUnten(std::uint32_t belegt, bool bonus)
+inline std::size_t IndexUnten(std::uint32_t belegt)
 {
     const std::uint32_t unten = belegt >> 6;
     const int offenOben = 6 - std::popcount(belegt & 63u);
-    return (static_cast<std::size_t>(unten) * 7 + static_cast<std::size_t>(offenOben)) * 2 + (bonus ? 1 : 0);
+    return static_cast<std::size_t>(unten) * 7 + static_cast<std::size_t>(offenOben);
 }
 
 inline std::size_t IndexOben(std::uint32_t belegt, int oben)

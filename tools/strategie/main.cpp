@@ -49,50 +49,59 @@ int Pruefe(const char* datei, int spiele)
 }
 
 struct TGespeichert {
-    std::vector<std::uint16_t> werte;
+    std::vector<std::uint32_t> werte;
     float basis = 0, schritt = 0;
 };
 
-// 16-bit steps between the smallest and the largest worth.
-TGespeichert Runde(const std::vector<float>& v)
+// Steps of `bits` bits between the smallest and the largest worth.
+TGespeichert Runde(const std::vector<float>& v, int bits)
 {
     TGespeichert g;
     const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
     g.basis = *lo;
-    g.schritt = std::max(1e-6f, (*hi - *lo) / 65535.0f);
+    g.schritt = std::max(1e-6f, (*hi - *lo) / static_cast<float>((1u << bits) - 1));
     for (float x : v)
-        g.werte.push_back(static_cast<std::uint16_t>(std::lround((x - g.basis) / g.schritt)));
+        g.werte.push_back(static_cast<std::uint32_t>(std::lround((x - g.basis) / g.schritt)));
     return g;
 }
 
 std::vector<float> Zurueck(const TGespeichert& g)
 {
     std::vector<float> v;
-    for (std::uint16_t x : g.werte)
-        v.push_back(g.basis + g.schritt * x);
+    for (std::uint32_t x : g.werte)
+        v.push_back(g.basis + g.schritt * static_cast<float>(x));
     return v;
 }
 
-void SchreibeFeld(std::FILE* f, const char* name, const TGespeichert& g)
+void SchreibeFeld(std::FILE* f, const char* typ, const char* name, const TGespeichert& g)
 {
-    std::fprintf(f, "const std::uint16_t %s[] = {", name);
+    std::fprintf(f, "const std::%s %s[] = {", typ, name);
     for (std::size_t i = 0; i < g.werte.size(); ++i)
         std::fprintf(f, "%s%u,", i % 16 == 0 ? "\n" : "", g.werte[i]);
     std::fprintf(f, "\n};\n");
 }
 
-void Schreibe(const char* ziel, const TGespeichert& unten, const TGespeichert& oben)
+void SchreibeTeil(std::FILE* f, const char* typ, const char* name, const char* feld, const TGespeichert& g)
+{
+    std::fprintf(f, "const TTeil<std::%s> %s{%s, %#.9gf, %#.9gf};\n", typ, name, feld, g.basis, g.schritt);
+}
+
+void Schreibe(const char* ziel, const TGespeichert& unten, const TGespeichert& bonus, const TGespeichert& oben)
 {
     std::FILE* f = std::fopen(ziel, "w");
     std::fprintf(f, "// Written by tools/strategie (strategie passe); do not edit.\n"
                     "#include \"wertetabelle.h\"\n\nnamespace wertetabelle {\nnamespace {\n");
-    SchreibeFeld(f, "unten", unten);
-    SchreibeFeld(f, "oben", oben);
+    SchreibeFeld(f, "uint16_t", "unten", unten);
+    SchreibeFeld(f, "uint8_t", "bonus", bonus);
+    SchreibeFeld(f, "uint16_t", "oben", oben);
     std::fprintf(f, "static_assert(sizeof(unten) / sizeof(unten[0]) == wertmodell::GROESSE_UNTEN);\n"
+                    "static_assert(sizeof(bonus) == wertmodell::GROESSE_UNTEN);\n"
                     "static_assert(sizeof(oben) / sizeof(oben[0]) == wertmodell::GROESSE_OBEN);\n"
                     "} // namespace\n");
-    std::fprintf(f, "const TTeil Unten{unten, %.9gf, %.9gf};\n", unten.basis, unten.schritt);
-    std::fprintf(f, "const TTeil Oben{oben, %.9gf, %.9gf};\n} // namespace wertetabelle\n", oben.basis, oben.schritt);
+    SchreibeTeil(f, "uint16_t", "Unten", "unten", unten);
+    SchreibeTeil(f, "uint8_t", "Bonus", "bonus", bonus);
+    SchreibeTeil(f, "uint16_t", "Oben", "oben", oben);
+    std::fprintf(f, "} // namespace wertetabelle\n");
     std::fclose(f);
 }
 
@@ -106,18 +115,31 @@ int Passe(const char* datei, const char* ziel, int spiele, float grund)
     if (spiele > 0)
         Miss(std::cref(e), spiele, 7, &besuche);
     TModell m;
-    m.indexUnten = [](std::uint32_t b, int, bool x) { return wertmodell::IndexUnten(b, x); };
+    m.indexUnten = [](std::uint32_t b, int, bool x) { return wertmodell::IndexUnten(b) * 2 + (x ? 1 : 0); };
     m.indexOben = [](std::uint32_t b, int o, bool) { return wertmodell::IndexOben(b, o); };
-    m.unten.assign(wertmodell::GROESSE_UNTEN, 0.0f);
+    m.unten.assign(wertmodell::GROESSE_UNTEN * 2, 0.0f);
     m.oben.assign(wertmodell::GROESSE_OBEN, 0.0f);
     Passe(m, e, spiele > 0 ? &besuche : nullptr, grund, 8);
-    const TGespeichert unten = Runde(m.unten), oben = Runde(m.oben);
-    m.unten = Zurueck(unten);
+    // The lower part as its worth without the bonus die and what the die adds.
+    std::vector<float> ohne, dazu;
+    for (std::size_t i = 0; i < wertmodell::GROESSE_UNTEN; ++i) {
+        ohne.push_back(m.unten[2 * i]);
+        dazu.push_back(m.unten[2 * i + 1] - m.unten[2 * i]);
+    }
+    const TGespeichert unten = Runde(ohne, 16), bonus = Runde(dazu, 8), oben = Runde(m.oben, 16);
+    std::printf("the bonus die adds %.3f to %.3f points, in steps of %.4f\n", bonus.basis,
+                bonus.basis + 255 * bonus.schritt, bonus.schritt);
+    ohne = Zurueck(unten);
+    dazu = Zurueck(bonus);
+    for (std::size_t i = 0; i < wertmodell::GROESSE_UNTEN; ++i) {
+        m.unten[2 * i] = ohne[i];
+        m.unten[2 * i + 1] = ohne[i] + dazu[i];
+    }
     m.oben = Zurueck(oben);
     std::printf("fitted worth of a new card: %.3f (exact %.3f)\n", m(0, 0, true), e(0, 0, true));
     const TMessung g = Miss(std::cref(m), 10000, 1);
     std::printf("fitted table, 10000 games: mean %.2f, spread %.2f\n", g.mittel, g.streuung);
-    Schreibe(ziel, unten, oben);
+    Schreibe(ziel, unten, bonus, oben);
     return 0;
 }
 
