@@ -115,6 +115,9 @@ public:
     bool ComputerAmZug() const;
     // A step of a computer's turn is pending.
     bool ComputerWartet() const;
+    // One step of the computer's turn (or its "Weiter" among computers); the
+    // timer calls it, tests may call it themselves.
+    void ComputerZugSchritt();
     void Tipp1Click();
 
 protected:
@@ -166,7 +169,6 @@ private:
     void UebernimmSitze();
     void ComputerZugPlanen();
     void ComputerZugAnhalten();
-    void ComputerZugSchritt();
     void ComputerZugHalten();
     void ComputerZugWuerfeln();
     void ComputerZugEintragen();
