@@ -60,7 +60,7 @@ def tipp(s, fenster):
     s.warte_auf(r"^Mit einem Tipp zählt das Ergebnis von Anna in diesem Spiel nicht für die Highscoreliste\.",
                 "the warning that the result stays off the list", ab)
     ab = s.taste("Return")
-    s.warte_auf_zeile(r"window:deactivate for \[dialog \| Information\]", "the warning to close")
+    s.warte_auf_zeile(r"window:deactivate for \[alert \|.*\(0, 0, Information\)", "the warning to close")
     s.xdotool("windowfocus", "--sync", fenster)
     rat = s.warte_auf(r"Tipp: würfeln\. Am Ende etwa -?\d+ Punkte?\.", "the advice", ab)
     print(f"ok - after T Orca said the advice: {rat.string!r}")
@@ -76,7 +76,6 @@ def personenzug(s):
 
 def computerzug(s):
     ab = s.taste("space")
-    s.warte_auf(r"Computer 2 ist an der Reihe!", "the computer's turn", ab)
     wurf = s.warte_auf(rf"^Computer 2 würfelt: {WUERFE}\.", "the computer's roll", ab)
     print(f"ok - Orca said the computer's roll: {wurf.string!r}")
     eintrag = s.warte_auf(r"^Computer 2 trägt ein: [^:]+: -?\d+ Punkte?\. Nächster Spieler",

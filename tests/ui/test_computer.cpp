@@ -194,6 +194,22 @@ private slots:
         QVERIFY(meldungen.empty());
     }
 
+    // "Weiter" by key to a computer's turn: the line above the dice says
+    // whose turn it is and has the focus, so that a screen reader says it.
+    void weiterPerTasteZumComputer()
+    {
+        fenster->ComputerPauseMs = C_NIE;
+        StarteMit({"Anna", "Computer 2"}, {false, true});
+        QApplication::setActiveWindow(fenster.get());
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        PersonSpielt();
+        fenster->BtnWuerfeln->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(fenster->BtnWuerfeln, Qt::Key_Space);
+        QVERIFY(fenster->ComputerAmZug());
+        QCOMPARE(fenster->LaSpieler->text(), QStringLiteral("Computer 2 ist an der Reihe!"));
+        QCOMPARE(QApplication::focusWidget(), fenster->LaSpieler);
+    }
+
     // The card game needs no clicks: cards, bank and outcome stand in the
     // status line, and the entry takes the points it told.
     void siebzehnUndVierOhneKlicks()
