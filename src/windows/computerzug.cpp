@@ -174,7 +174,9 @@ void TFrmMain::ComputerZugSchritt()
         ComputerPlan = BesterZug(Spieler[AktuellerSpieler], Wurf);
     switch (ComputerPlan->art) {
     case TComputerZug::Art::BonusWuerfel:
-        NimmBonusWuerfel();
+        // As for a person: once a game, and only after a roll.
+        if (!Spieler[AktuellerSpieler].Belegt[C_FLAG_BONUSWUERFEL] && Wurf.AnzahlWuerfe > 0)
+            NimmBonusWuerfel();
         ComputerPlan->art = TComputerZug::Art::Wuerfeln;
         ComputerMeldet(AusAnsi(Spieler[AktuellerSpieler].Name) + QStringLiteral(" nimmt den Bonuswürfel."));
         break;
