@@ -108,7 +108,7 @@ public:
     // Players who asked for a tip in this game: their result stays off the list.
     std::array<bool, C_MAX_SPIELER> Beraten{};
     // The pause before each step of a computer's turn. Tests shorten it.
-    int ComputerPauseMs = 700;
+    int ComputerPauseMs = 650;
     QAction* Tipp1 = nullptr;
 
     // The computer plays the current seat now (not while "Weiter" waits).
