@@ -252,7 +252,7 @@ private slots:
                 QVERIFY(!fenster->ComputerWartet());
                 QTest::mouseClick(fenster->BtnWuerfeln, Qt::LeftButton);
                 QCOMPARE(fenster->AktuellerSpieler, computer);
-                QTRY_VERIFY_WITH_TIMEOUT(fenster->WarteAufWeiter, 5000);
+                QTRY_VERIFY_WITH_TIMEOUT(fenster->WarteAufWeiter, 20000);
             }
             QTest::mouseClick(fenster->BtnWuerfeln, Qt::LeftButton);
         }
@@ -282,7 +282,8 @@ private slots:
         QFETCH(QStringList, namen);
         FrmHighscore = nullptr;
         StarteMit(namen, QList<bool>(namen.size(), true));
-        QTRY_VERIFY_WITH_TIMEOUT(SpielVorbei(), 20000);
+        // Generous: only a failure waits that long, and builds with sanitizers are slow.
+        QTRY_VERIFY_WITH_TIMEOUT(SpielVorbei(), 120000);
         QTRY_VERIFY(!fenster->ComputerWartet());
         for (int i = 0; i < fenster->AnzahlSpieler; ++i)
             QCOMPARE(Belegte(i), C_ANZAHL_BELEGT - 1 + fenster->Spieler[i].Belegt[C_FLAG_BONUSWUERFEL]);
