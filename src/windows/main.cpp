@@ -145,6 +145,7 @@ TFrmMain::TFrmMain(QWidget* parent)
     VerbindeMenue();
     VerbindeSpiel();
     BeschrifteFuerVorleser();
+    ErstelleComputerUndTipp();
     OrdneTabFolge();
     adjustSize();
     ZentriereAufBildschirm(this);
@@ -314,7 +315,7 @@ QLabel* TFrmMain::BeschriftungsLabel(const TEintrag& eintrag) const
 void TFrmMain::ZeigeTabStoppsUndVorschau()
 {
     const TSpieler& spieler = Spieler[AktuellerSpieler];
-    const bool gewuerfelt = Wurf.AnzahlWuerfe > 0 && !WarteAufWeiter && AnzahlSpieler > 0;
+    const bool gewuerfelt = Wurf.AnzahlWuerfe > 0 && !WarteAufWeiter && AnzahlSpieler > 0 && !ComputerAmZug();
     for (const TEintrag& e : Eintraege) {
         KlickLabel* label = EintragsLabel(e);
         const bool offen = spieler.Belegt[e.Flag] == 0;
@@ -340,6 +341,7 @@ void TFrmMain::ZeigeTabStoppsUndVorschau()
 void TFrmMain::ZeigeSpielerText(const QString& text)
 {
     LaSpieler->setText(text);
+    PasseSpielerSchriftAn();
     if (!LaSpieler->accessibleName().isEmpty())
         LaSpieler->setAccessibleName(QString());
 }
@@ -451,6 +453,7 @@ void TFrmMain::NeuesSpiel1Click()
 {
     if (!FrmNeuesSpiel || FrmNeuesSpiel->exec() != QDialog::Accepted)
         return;
+    UebernimmSitze();
 
     AktuellerSpieler = 0;
     AnzahlSpieler = FrmNeuesSpiel->AnzahlSpieler;
@@ -477,6 +480,7 @@ void TFrmMain::NeuesSpiel1Click()
     // No entry can be scored before the first roll, whatever the last game left.
     ZeigeTabStoppsUndVorschau();
     Melde(QString(), false);
+    ComputerZugPlanen();
 }
 
 void TFrmMain::BtnWuerfelnClick()
@@ -490,8 +494,11 @@ void TFrmMain::BtnWuerfelnClick()
         ZeigeSpielstand(Spieler[AktuellerSpieler]);
         SchalteEintraege(true);
         Melde(QString(), vonTastatur);
+        ComputerZugPlanen();
         return;
     }
+    if (!DarfSpielerHandeln())
+        return;
     Wuerfeln(Wurf);
     ZeigeTabStoppsUndVorschau();
     Melde(Wurfansage(), vonTastatur);
@@ -566,17 +573,22 @@ void TFrmMain::SchalteEintraege(bool an)
 void TFrmMain::LaBonusWuerfelClick(KlickLabel* /*sender*/)
 {
     TSpieler& spieler = Spieler[AktuellerSpieler];
-    if (spieler.Belegt[C_FLAG_BONUSWUERFEL] || Wurf.AnzahlWuerfe == 0)
+    if (spieler.Belegt[C_FLAG_BONUSWUERFEL] || Wurf.AnzahlWuerfe == 0 || !DarfSpielerHandeln())
         return;
     const bool vonTastatur = LaBonusWuerfel->hasFocus();
+    NimmBonusWuerfel();
+    Melde(QStringLiteral("Bonuswürfel aktiviert: ein Wurf mehr. ") + VersucheGesprochen(3 - Wurf.AnzahlWuerfe),
+          vonTastatur);
+}
+
+void TFrmMain::NimmBonusWuerfel()
+{
     Wurf.AnzahlWuerfe -= 1;
-    spieler.Belegt[C_FLAG_BONUSWUERFEL] = 1;
+    Spieler[AktuellerSpieler].Belegt[C_FLAG_BONUSWUERFEL] = 1;
     ZeigeVersuche();
     BtnWuerfeln->setEnabled(true);
     ZeigeEintrag(LaBonusWuerfel, 0, true);
     ZeigeTabStoppsUndVorschau();
-    Melde(QStringLiteral("Bonuswürfel aktiviert: ein Wurf mehr. ") + VersucheGesprochen(3 - Wurf.AnzahlWuerfe),
-          vonTastatur);
 }
 
 // --- Entries -----------------------------------------------------------------
@@ -589,17 +601,23 @@ void TFrmMain::Eintragen(const TEintrag* eintrag)
     if (spieler.Belegt[eintrag->Flag])
         return;
     // Before the first roll the dice hold no values, and no rule may see them.
-    if (Wurf.AnzahlWuerfe == 0)
+    if (Wurf.AnzahlWuerfe == 0 || !DarfSpielerHandeln())
         return;
     KlickLabel* label = EintragsLabel(*eintrag);
     const bool vonTastatur = label->hasFocus();
     // "17+4 Chance:" plays its card game in message dialogs right here.
-    const std::int32_t punkte = eintrag->Regel(Wurf.Wuerfel.data());
-    spieler.Punkte[eintrag->Slot] = punkte;
-    spieler.Belegt[eintrag->Flag] = 1;
-    NachEintrag(Wurf);
+    TrageEin(*eintrag, eintrag->Regel(Wurf.Wuerfel.data()));
+    const std::int32_t punkte = spieler.Punkte[eintrag->Slot];
     Melde(EintragsBeschriftung(label) + QStringLiteral(": ") + Punkte(punkte) + QStringLiteral(" eingetragen."),
           vonTastatur);
+}
+
+void TFrmMain::TrageEin(const TEintrag& eintrag, std::int32_t punkte)
+{
+    TSpieler& spieler = Spieler[AktuellerSpieler];
+    spieler.Punkte[eintrag.Slot] = punkte;
+    spieler.Belegt[eintrag.Flag] = 1;
+    NachEintrag(Wurf);
 }
 
 void TFrmMain::EintragenXer(KlickLabel* sender)
@@ -662,10 +680,14 @@ void TFrmMain::Spielende()
     LoadHighscore(&hs);
     // Offered and saved in one go, against the list as the file holds it then:
     // another game may have ended in the same folder while a warning was open.
+    // The list is for people playing on their own: computers and players
+    // who asked for a tip stay off it.
     std::array<THighscoreErgebnis, C_MAX_SPIELER> ergebnisse{};
+    int anzahl = 0;
     for (int i = 0; i < AnzahlSpieler; ++i)
-        ergebnisse[i] = {Spieler[i].Name.c_str(), SummeGesamt(Spieler[i])};
-    SpeichereErgebnisse(&hs, ergebnisse.data(), AnzahlSpieler);
+        if (!Computer[i] && !Beraten[i])
+            ergebnisse[anzahl++] = {Spieler[i].Name.c_str(), SummeGesamt(Spieler[i])};
+    SpeichereErgebnisse(&hs, ergebnisse.data(), anzahl);
 
     // The dialog reads the file again and so shows the list just written.
     if (FrmHighscore)

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "Type.h"
+#include "berechne.h"
+#include "computer.h"
 #include "klicklabel.h"
 // Not for moc: the form may or may not be generated when moc runs.
 #ifndef Q_MOC_RUN
@@ -14,6 +16,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+
+class QTimer;
 
 // Seven pictures: 1 to 6 are the faces, 0 a die without a value.
 constexpr int C_ANZAHL_BILDER = 7;
@@ -97,6 +102,27 @@ public:
     void PruefeSpielende();
     void Spielende();
 
+    // --- Computer seats and advice ---
+    // Seats the computer plays, taken from the new game dialog with the names.
+    std::array<bool, C_MAX_SPIELER> Computer{};
+    // Players who asked for a tip in this game: their result stays off the list.
+    std::array<bool, C_MAX_SPIELER> Beraten{};
+    // The pause before each step of a computer's turn. Tests shorten it.
+    int ComputerPauseMs = 650;
+    QAction* Tipp1 = nullptr;
+
+    // The computer plays the current seat now (not while "Weiter" waits).
+    bool ComputerAmZug() const;
+    // A step of a computer's turn is pending.
+    bool ComputerWartet() const;
+    // One step of the computer's turn (or its "Weiter" among computers); the
+    // timer calls it, tests may call it themselves.
+    void ComputerZugSchritt();
+    void Tipp1Click();
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
 private:
     void FormCreate();
     void LadeWuerfelBilder();
@@ -123,6 +149,38 @@ private:
     void ZeigeWuerfelBild(int n, std::int32_t augen);
     QCheckBox* WuerfelKaestchen(int n) const;
     KlickLabel* NamensLabel(int n) const;
+
+    // Stores an entry's score and ends the turn: the last step of every entry.
+    void TrageEin(const TEintrag& eintrag, std::int32_t punkte);
+    // Uses the current player's bonus die: one roll more.
+    void NimmBonusWuerfel();
+
+    // --- Computer seats and advice (computerzug.cpp) ---
+    QTimer* ComputerTakt = nullptr;
+    // The move being carried out, and whether its holds are shown yet.
+    std::optional<TComputerZug> ComputerPlan;
+    bool ComputerHaeltSchon = false;
+    std::optional<T17und4Spiel> ComputerKarten;
+    // Set while a computer's step runs, so that the guards let it act.
+    bool ComputerHandelt = false;
+    bool TippAngezeigt = false;
+
+    void ErstelleComputerUndTipp();
+    void UebernimmSitze();
+    void ComputerZugPlanen();
+    void ComputerZugAnhalten();
+    void ComputerZugHalten();
+    void ComputerZugWuerfeln();
+    void ComputerZugEintragen();
+    bool NurComputer() const;
+    // A person's roll, hold or entry: refused while the computer plays;
+    // otherwise a tip on show gives way to whose turn it is.
+    bool DarfSpielerHandeln();
+    // Shows text in LaSpieler and speaks it.
+    void ComputerMeldet(const QString& text);
+    // Fits LaSpieler's font to its text, so that long texts stay inside the window.
+    void PasseSpielerSchriftAn();
+    QString TippText(const TComputerZug& zug) const;
 };
 
 // The program's one main window.

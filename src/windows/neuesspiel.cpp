@@ -4,6 +4,7 @@
 #include "ressourcen.h"
 #include "spinbutton.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
@@ -88,6 +89,28 @@ QLineEdit* TFrmNeuesSpiel::NamensFeld(int nummer) const
     return FindeControl<QLineEdit>(this, QStringLiteral("EdSp") + QString::number(nummer));
 }
 
+QCheckBox* TFrmNeuesSpiel::ComputerKaestchen(int nummer) const
+{
+    return FindeControl<QCheckBox>(this, QStringLiteral("ChkComputer") + QString::number(nummer));
+}
+
+// The name a computer seat starts with.
+static QString ComputerName(int nummer)
+{
+    return QStringLiteral("Computer ") + QString::number(nummer);
+}
+
+void TFrmNeuesSpiel::ComputerGewaehlt(int nummer, bool computer)
+{
+    // A computer seat gets a name at once; the players may change it. Its
+    // unchanged name goes again when the seat is a person's once more.
+    QLineEdit* feld = NamensFeld(nummer);
+    if (computer && feld->text().isEmpty())
+        feld->setText(ComputerName(nummer));
+    else if (!computer && feld->text() == ComputerName(nummer))
+        feld->clear();
+}
+
 void TFrmNeuesSpiel::FormCreate()
 {
     for (int n = 1; n <= C_MAX_SPIELER; ++n) {
@@ -97,6 +120,12 @@ void TFrmNeuesSpiel::FormCreate()
         auto* label = FindeControl<QLabel>(this, QStringLiteral("LaSp") + QString::number(n));
         label->setBuddy(feld);
         feld->setAccessibleName(label->text().remove(QLatin1Char(':')));
+        // The box shows no text of its own: the column's heading says it.
+        QCheckBox* computer = ComputerKaestchen(n);
+        computer->setAccessibleName(QStringLiteral("Spieler %1: Computer").arg(n));
+        computer->setToolTip(QStringLiteral("Den Platz von Spieler %1 spielt der Computer").arg(n));
+        computer->setFocusPolicy(Qt::TabFocus);
+        connect(computer, &QCheckBox::toggled, this, [this, n](bool an) { ComputerGewaehlt(n, an); });
     }
     SpEdAnzahl->KnopfHoch()->setAccessibleName(QStringLiteral("Mehr Spieler"));
     SpEdAnzahl->KnopfRunter()->setAccessibleName(QStringLiteral("Weniger Spieler"));
@@ -158,6 +187,7 @@ void TFrmNeuesSpiel::ZeigeAnzahl(std::int32_t n)
         feld->setPalette(p);
         // Greyed by its disabled state; its colour stays.
         FindeControl<QWidget>(this, QStringLiteral("LaSp") + QString::number(i))->setEnabled(aktiv);
+        ComputerKaestchen(i)->setEnabled(aktiv);
     }
 }
 
@@ -176,7 +206,9 @@ void TFrmNeuesSpiel::BtnSpielStartenClick()
     // A missing name keeps the dialog open, silently, with the focus where it is.
     if (!NamenVollstaendig())
         return;
-    for (int i = 1; i <= AnzahlSpieler; ++i)
+    for (int i = 1; i <= AnzahlSpieler; ++i) {
         Spieler[i - 1].Name = NachAnsi(NamensFeld(i)->text());
+        Computer[i - 1] = ComputerKaestchen(i)->isChecked();
+    }
     accept();
 }

@@ -1,5 +1,6 @@
-// The new game dialog: how many play, and their names. It only collects them;
-// the main window takes them after the dialog ends with OK.
+// The new game dialog: how many play, their names, and which seats the
+// computer plays. It only collects them; the main window takes them after the
+// dialog ends with OK.
 #pragma once
 
 #include "Type.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <cstdint>
 
+class QCheckBox;
 class QLineEdit;
 
 // A name is at most this many characters, all of them Windows-1252.
@@ -29,6 +31,9 @@ public:
     // records hold the names typed; the others keep those of earlier starts.
     std::array<TSpieler, C_MAX_SPIELER> Spieler;
     std::int32_t AnzahlSpieler = 1;
+    // Which of the first AnzahlSpieler seats the computer plays, taken with
+    // the names; a seat is a person's unless its box is ticked.
+    std::array<bool, C_MAX_SPIELER> Computer{};
 
     void SpEdAnzahlUpClick();
     void SpEdAnzahlDownClick();
@@ -44,6 +49,8 @@ private:
     void FormCreate();
     void FormShow();
     QLineEdit* NamensFeld(int nummer) const;
+    QCheckBox* ComputerKaestchen(int nummer) const;
+    void ComputerGewaehlt(int nummer, bool computer);
 };
 
 // The program's one new game dialog.

@@ -345,14 +345,18 @@ private slots:
         QCOMPARE(oben[2]->menu()->objectName(), QStringLiteral("hilfe1"));
 
         const auto spiel = oben[0]->menu()->actions();
-        QCOMPARE(spiel.size(), 3);
+        QCOMPARE(spiel.size(), 4);
         QCOMPARE(spiel[0]->objectName(), QStringLiteral("NeuesSpiel1"));
         QCOMPARE(spiel[0]->text(), QStringLiteral("&Neues Spiel"));
-        QCOMPARE(spiel[1]->objectName(), QStringLiteral("N1"));
-        QVERIFY(spiel[1]->isSeparator());
-        QCOMPARE(spiel[2]->objectName(), QStringLiteral("BeendentAltF41"));
-        QCOMPARE(spiel[2]->text(), QStringLiteral("B&eenden...   Alt+F4"));
-        QVERIFY(spiel[2]->shortcut().isEmpty());
+        // Advice from the computer, also by the key T.
+        QCOMPARE(spiel[1]->objectName(), QStringLiteral("Tipp1"));
+        QCOMPARE(spiel[1]->text(), QStringLiteral("&Tipp"));
+        QCOMPARE(spiel[1]->shortcut(), QKeySequence(Qt::Key_T));
+        QCOMPARE(spiel[2]->objectName(), QStringLiteral("N1"));
+        QVERIFY(spiel[2]->isSeparator());
+        QCOMPARE(spiel[3]->objectName(), QStringLiteral("BeendentAltF41"));
+        QCOMPARE(spiel[3]->text(), QStringLiteral("B&eenden...   Alt+F4"));
+        QVERIFY(spiel[3]->shortcut().isEmpty());
 
         const auto hilfe = oben[2]->menu()->actions();
         QCOMPARE(hilfe.size(), 1);

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,11 @@ QLineEdit* Feld(const TFrmNeuesSpiel& dlg, int n)
 QWidget* Beschriftung(const TFrmNeuesSpiel& dlg, int n)
 {
     return FindeControl<QWidget>(&dlg, QStringLiteral("LaSp%1").arg(n));
+}
+
+QCheckBox* ComputerBox(const TFrmNeuesSpiel& dlg, int n)
+{
+    return FindeControl<QCheckBox>(&dlg, QStringLiteral("ChkComputer%1").arg(n));
 }
 
 QString Anzeige(const TFrmNeuesSpiel& dlg)
@@ -400,12 +406,17 @@ private slots:
     {
         QTest::addColumn<int>("anzahl");
         QTest::addColumn<QStringList>("folge");
-        QTest::newRow("one player") << 1 << QStringList{"EdSp1", "BtnSpielStarten", "Hoch", "Runter", "EdSp1"};
-        QTest::newRow("three players")
-            << 3 << QStringList{"EdSp1", "EdSp2", "EdSp3", "BtnSpielStarten", "Hoch", "Runter", "EdSp1"};
+        // Each name field is followed by its seat's computer box.
+        QTest::newRow("one player") << 1
+                                    << QStringList{"EdSp1", "ChkComputer1", "BtnSpielStarten", "Hoch", "Runter", "EdSp1"};
+        QTest::newRow("three players") << 3
+                                       << QStringList{"EdSp1", "ChkComputer1", "EdSp2", "ChkComputer2", "EdSp3",
+                                                      "ChkComputer3", "BtnSpielStarten", "Hoch", "Runter", "EdSp1"};
         QTest::newRow("six players") << 6
-                                     << QStringList{"EdSp1", "EdSp2", "EdSp3", "EdSp4", "EdSp5", "EdSp6",
-                                                    "BtnSpielStarten", "Hoch", "Runter", "EdSp1"};
+                                     << QStringList{"EdSp1", "ChkComputer1", "EdSp2", "ChkComputer2", "EdSp3",
+                                                    "ChkComputer3", "EdSp4", "ChkComputer4", "EdSp5", "ChkComputer5",
+                                                    "EdSp6", "ChkComputer6", "BtnSpielStarten", "Hoch", "Runter",
+                                                    "EdSp1"};
     }
 
     void tabDurchFreieFelderStartknopfUndPfeile()
@@ -447,6 +458,7 @@ private slots:
             Feld(dlg, 1)->setFocus(Qt::TabFocusReason);
             QTest::keyClick(Feld(dlg, 1), Qt::Key_Tab);
             QTest::keyClick(dlg.focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(dlg.focusWidget(), Qt::Key_Tab);
             QCOMPARE(dlg.focusWidget(), hoch);
             for (Qt::Key taste : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}) {
                 QTest::keyClick(hoch, taste);
@@ -467,6 +479,75 @@ private slots:
         QCOMPARE(wert, 2);
         QCOMPARE(ergebnis, int(QDialog::Accepted));
         QCOMPARE(dlg.AnzahlSpieler, 2);
+    }
+
+    // Every seat is a person's until its box is ticked; the boxes of seats
+    // beyond the count are off, like their name fields.
+    void computerBoxenJeSitz()
+    {
+        TFrmNeuesSpiel dlg;
+        Zeige(dlg);
+        Pfeil(dlg, true, 2);
+        for (int n = 1; n <= C_MAX_SPIELER; ++n) {
+            QCheckBox* box = ComputerBox(dlg, n);
+            QVERIFY(!box->isChecked());
+            QCOMPARE(box->isEnabled(), n <= 3);
+            QCOMPARE(box->accessibleName(), QStringLiteral("Spieler %1: Computer").arg(n));
+            QVERIFY(box->geometry().left() >= Feld(dlg, n)->geometry().right());
+        }
+        // A click ticks the box and leaves the focus in the name field.
+        Feld(dlg, 1)->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(ComputerBox(dlg, 2), Qt::LeftButton, {}, QPoint(8, 8));
+        QVERIFY(ComputerBox(dlg, 2)->isChecked());
+        QCOMPARE(dlg.focusWidget(), Feld(dlg, 1));
+    }
+
+    void computerNamen_data()
+    {
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<QString>("angekreuzt");
+        QTest::addColumn<QString>("wiederAus");
+        QTest::newRow("empty field gets the computer's name") << "" << "Computer 2" << "";
+        QTest::newRow("a typed name stays") << "Eva" << "Eva" << "Eva";
+        QTest::newRow("a name already given stays") << "Computer 2" << "Computer 2" << "";
+    }
+
+    // A computer seat gets a name of its own, which the players can change;
+    // only the unchanged name goes again when the seat is a person's once more.
+    void computerNamen()
+    {
+        QFETCH(QString, vorher);
+        QFETCH(QString, angekreuzt);
+        QFETCH(QString, wiederAus);
+        TFrmNeuesSpiel dlg;
+        Zeige(dlg);
+        Pfeil(dlg, true);
+        Feld(dlg, 2)->setText(vorher);
+        ComputerBox(dlg, 2)->setChecked(true);
+        QCOMPARE(Feld(dlg, 2)->text(), angekreuzt);
+        ComputerBox(dlg, 2)->setChecked(false);
+        QCOMPARE(Feld(dlg, 2)->text(), wiederAus);
+    }
+
+    // The choice goes out with the names, for the chosen seats only.
+    void computerPlaetzeBeimStart()
+    {
+        TFrmNeuesSpiel dlg;
+        const int ergebnis = Modal(dlg, [&] {
+            Pfeil(dlg, true, 3);
+            for (int n : {2, 4, 5})
+                ComputerBox(dlg, n)->setChecked(true);
+            Pfeil(dlg, false);
+            Feld(dlg, 1)->setText(QStringLiteral("Anna"));
+            Feld(dlg, 3)->setText(QStringLiteral("Paul"));
+            Feld(dlg, 2)->setText(QStringLiteral("Robo"));
+            QTest::mouseClick(Starten(dlg), Qt::LeftButton);
+        });
+        QCOMPARE(ergebnis, int(QDialog::Accepted));
+        QCOMPARE(dlg.AnzahlSpieler, 3);
+        QCOMPARE(dlg.Spieler[1].Name, std::string("Robo"));
+        const std::array<bool, C_MAX_SPIELER> erwartet{false, true, false, false, false, false};
+        QCOMPARE(dlg.Computer, erwartet);
     }
 };
 

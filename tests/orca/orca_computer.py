@@ -1,0 +1,129 @@
+#!/usr/bin/python3
+"""Plays against the computer with the keyboard alone while the screen reader
+Orca runs, and checks what Orca says: the computer box of a seat in the new
+game dialog, the advice asked for with the key T (its warning about the list
+first), and every step of one computer turn: its roll with the faces and its
+entry with the points.
+
+It shares the session of orca_tastatur.py (virtual display, a silent Orca
+whose utterances are read from its debug log, keys through xdotool). Run
+inside a private D-Bus session:
+    dbus-run-session -- orca_computer.py PROGRAM DICE_FOLDER
+"""
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from orca_tastatur import (FRIST, SCHRITT, UEBERSPRUNGEN, Fehlschlag, KeineAnzeige,  # noqa: E402
+                           Sitzung, laeuft)
+
+WUERFE = r"[1-6], [1-6], [1-6], [1-6], [1-6]"
+
+
+def fokussiere(s, fenster, ab, was):
+    """Without a window manager nobody hands the focus back when a dialog
+    closes; this does what a window manager would."""
+    s.xdotool("windowfocus", "--sync", fenster)
+    s.warte_auf(r"^Wurfolino <", was, ab)
+
+
+def neues_spiel(s, fenster):
+    time.sleep(1.5)
+    for _ in range(4):
+        try:
+            s.warte_auf(r"^Neues Spiel", "the first menu item", s.taste("alt+s"), SCHRITT)
+            break
+        except Fehlschlag:
+            s.taste("Escape")
+            s.xdotool("windowfocus", "--sync", fenster)
+            time.sleep(1)
+    else:
+        raise Fehlschlag(f"the menu 'Spiel' never opened; Orca said {s.gesagt[-8:]}")
+    ab = s.taste("Return")
+    s.warte_auf(r"^Name Spieler 1", "the first name field", ab)
+    s.tippe("Anna")
+    s.taste_bis("Tab", r"^Mehr Spieler", "the arrow for more players")
+    s.warte_auf(r"^2\b", "the new number of players", s.taste("Up"))
+    box = s.taste_bis("shift+Tab", r"^Spieler 2: Computer", "the computer box of seat 2")
+    print(f"ok - the computer box of a seat reached by Tab: {box.string!r}")
+    s.warte_auf(r"\bchecked\b|\bangekreuzt\b", "the box ticked", s.taste("space"))
+    ab = s.taste("Return")
+    s.warte_auf_zeile(r"window:deactivate for \[dialog \| Neues Spiel starten:\]", "the dialog to close")
+    fokussiere(s, fenster, ab, "the main window after the dialog")
+
+
+def tipp(s, fenster):
+    ab = s.taste("t")
+    s.warte_auf(r"^Mit einem Tipp zählt das Ergebnis von Anna in diesem Spiel nicht für die Highscoreliste\.",
+                "the warning that the result stays off the list", ab)
+    ab = s.taste("Return")
+    s.warte_auf_zeile(r"window:deactivate for \[alert \|.*\(0, 0, Information\)", "the warning to close")
+    s.xdotool("windowfocus", "--sync", fenster)
+    rat = s.warte_auf(r"Tipp: würfeln\. Am Ende etwa -?\d+ Punkte?\.", "the advice", ab)
+    print(f"ok - after T Orca said the advice: {rat.string!r}")
+
+
+def personenzug(s):
+    s.taste_bis("Tab", r"^Würfeln push button", "the roll button")
+    s.warte_auf(r"Gewürfelt: ", "the faces", s.taste("space"))
+    s.taste_bis("Tab", r"^1er, ergibt", "the entry '1er'")
+    s.warte_auf(r"1er: -?\d+ Punkte? eingetragen\. Nächster Spieler", "the entry made", s.taste("Return"))
+    s.taste_bis("shift+Tab", r"^Weiter push button", "the button 'Weiter'")
+
+
+def computerzug(s):
+    ab = s.taste("space")
+    wurf = s.warte_auf(rf"^Computer 2 würfelt: {WUERFE}\.", "the computer's roll", ab)
+    print(f"ok - Orca said the computer's roll: {wurf.string!r}")
+    eintrag = s.warte_auf(r"^Computer 2 trägt ein: [^:]+: -?\d+ Punkte?\. Nächster Spieler",
+                          "the computer's entry", ab, FRIST + 10)
+    gesagt = s.gesagt[ab:]
+    behalten = [satz for satz in gesagt if satz.startswith("Computer 2 behält")]
+    if behalten:
+        print(f"ok - Orca said what the computer keeps: {behalten[0]!r}")
+    print(f"ok - Orca said the computer's entry: {eintrag.string!r}")
+
+
+def spiele(s):
+    fenster = subprocess.run(["xdotool", "search", "--sync", "--name", "^Wurfolino <"], env=s.umgebung,
+                             stdout=subprocess.PIPE, text=True, timeout=FRIST, check=True).stdout.split()[0]
+    s.xdotool("windowfocus", "--sync", fenster)
+    s.warte_auf(r"^Wurfolino <", "the main window", 0)
+    neues_spiel(s, fenster)
+    tipp(s, fenster)
+    personenzug(s)
+    computerzug(s)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit("usage: orca_computer.py PROGRAM DICE_FOLDER")
+    for werkzeug in ("orca", "xdotool", "script", "Xvfb"):
+        if shutil.which(werkzeug) is None:
+            print(f"FAIL: {werkzeug} is missing")
+            return 1
+    andere = [pid for pid in subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.PIPE,
+                                            text=True).stdout.split() if laeuft(pid)]
+    if andere:
+        print(f"SKIP: Orca runs already for this user (process {' '.join(andere)}); the test leaves it alone")
+        return UEBERSPRUNGEN
+    sitzung = None
+    try:
+        sitzung = Sitzung(sys.argv[1], sys.argv[2])
+        spiele(sitzung)
+    except (Fehlschlag, KeineAnzeige, subprocess.SubprocessError) as fehler:
+        print(f"FAIL: {fehler}")
+        return 1
+    finally:
+        if sitzung is not None:
+            if os.environ.get("ORCA_PROTOKOLL"):
+                shutil.copy(sitzung.protokoll, os.environ["ORCA_PROTOKOLL"])
+            sitzung.ende()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

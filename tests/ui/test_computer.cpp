@@ -1,0 +1,433 @@
+// Computer seats at the real window: their turns step by step, whole games
+// with and without people, what a person may do meanwhile, cancelling a turn
+// by a new game or by closing, and the advice ("Tipp") with its price: a
+// result reached with advice, like a computer's, stays off the list.
+// Nothing here depends on which moves the computer chooses.
+#include "test_spiel_tisch.h"
+
+#include "computer.h"
+#include "datei.h"
+
+#include <QRegularExpression>
+
+#include <random>
+
+namespace {
+
+// Longer than any test runs: steps happen only when a test calls them.
+constexpr int C_NIE = 1000000;
+
+QStringList Zahlen(const QString& text)
+{
+    QStringList zahlen;
+    for (const QRegularExpressionMatch& m : QRegularExpression(QStringLiteral("-?\\d+")).globalMatch(text))
+        zahlen << m.captured();
+    return zahlen;
+}
+
+} // namespace
+
+class TestComputer : public SpielTisch {
+    Q_OBJECT
+
+    std::mt19937 zufall;
+
+    // Real random dice, the same in every run.
+    void EchterZufall(unsigned saat)
+    {
+        zufall.seed(saat);
+        SetzeZufallsQuelle([this]() -> std::int32_t { return std::int32_t(zufall() & 0x7fffffff); });
+    }
+
+    // Starts a game; computer[i] ticks the computer box of seat i + 1.
+    void StarteMit(const QStringList& namen, const QList<bool>& computer)
+    {
+        for (int i = 0; i < C_MAX_SPIELER; ++i)
+            FindeControl<QCheckBox>(neuesSpiel.get(), QStringLiteral("ChkComputer%1").arg(i + 1))
+                ->setChecked(i < computer.size() && computer[i]);
+        StarteSpiel(namen);
+    }
+
+    bool SpielVorbei() const
+    {
+        for (int i = 0; i < fenster->AnzahlSpieler; ++i)
+            if (!KarteVoll(fenster->Spieler[i]))
+                return false;
+        return true;
+    }
+
+    int Belegte(int spieler) const
+    {
+        int n = 0;
+        for (std::uint8_t b : fenster->Spieler[spieler].Belegt)
+            n += b;
+        return n;
+    }
+
+    // A person's turn by clicks: one roll, then the first open entry.
+    void PersonSpielt()
+    {
+        QTest::mouseClick(fenster->BtnWuerfeln, Qt::LeftButton);
+        for (const TEintrag& e : Eintraege)
+            if (e.Regel != nullptr && !fenster->Spieler[fenster->AktuellerSpieler].Belegt[e.Flag]) {
+                Klicke(e.WertLabel);
+                return;
+            }
+    }
+
+    // The congratulations shown at the end of the game.
+    QStringList Glueckwuensche() const
+    {
+        QStringList texte;
+        for (const Meldung& m : meldungen)
+            if (m.art == MeldungsArt::Information && m.text.startsWith(QStringLiteral("Herzlichen Glückwunsch")))
+                texte << m.text;
+        return texte;
+    }
+
+    QStringList ListenNamen()
+    {
+        THighscore hs{};
+        LoadHighscore(&hs);
+        QStringList namen;
+        for (int i = 0; i < C_HIGHSCORE_PLAETZE; ++i)
+            if (hs.Punktzahlen[i] > 0)
+                namen << QString::fromLatin1(hs.Namen[i]);
+        return namen;
+    }
+
+    // The computer's turn, one step at a time, with the status line of each.
+    void ComputerZugInSchritten(QStringList& texte)
+    {
+        const int spieler = fenster->AktuellerSpieler;
+        const int vorher = Belegte(spieler);
+        for (int schritt = 0; schritt < 12 && Belegte(spieler) == vorher; ++schritt) {
+            const Augen alt = Wuerfel();
+            std::array<bool, C_ANZAHL_WUERFEL> gehalten{};
+            for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
+                gehalten[n - 1] = Kaestchen(n)->isChecked() && fenster->HaltenErlaubt;
+            const int wuerfe = fenster->Wurf.AnzahlWuerfe;
+            fenster->ComputerZugSchritt();
+            const QString text = fenster->LaSpieler->text();
+            // What was said is what can be seen.
+            if (text.contains(QStringLiteral(" würfelt: "))) {
+                QCOMPARE(fenster->Wurf.AnzahlWuerfe, wuerfe + 1);
+                QStringList augen;
+                for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
+                    augen << QString::number(Wuerfel()[n - 1]);
+                    QCOMPARE(BildNummer(n), Wuerfel()[n - 1]);
+                    if (gehalten[n - 1])
+                        QCOMPARE(Wuerfel()[n - 1], alt[n - 1]);
+                }
+                QCOMPARE(Zahlen(text.section(QStringLiteral(": "), 1)), augen);
+            } else if (text.contains(QStringLiteral(" behält"))) {
+                QStringList behalten;
+                for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
+                    if (Kaestchen(n)->isChecked())
+                        behalten << QString::number(Wuerfel()[n - 1]);
+                QCOMPARE(Zahlen(text.section(QStringLiteral(": "), 1)), behalten);
+                QCOMPARE(Wuerfel(), alt);
+            }
+            texte << (Belegte(spieler) == vorher ? text : LaAnsage());
+        }
+    }
+
+    // What the last announcement said: the spoken name of the label that spoke.
+    QString LaAnsage()
+    {
+        for (KlickLabel* l : {fenster->LaSpieler, fenster->LaVersuche})
+            if (!l->accessibleName().isEmpty())
+                return l->accessibleName();
+        return fenster->LaSpieler->text();
+    }
+
+private slots:
+    void init()
+    {
+        Aufbauen();
+        EchterZufall(21);
+        fenster->ComputerPauseMs = 0;
+    }
+    void cleanup() { Abbauen(); }
+
+    // A computer's turn: rolls shown face by face, holds ticked before the
+    // roll that keeps them, and the entry made like anyone's; the person can
+    // roll, hold and enter nothing for it meanwhile.
+    void einZugSchrittFuerSchritt()
+    {
+        fenster->ComputerPauseMs = C_NIE;
+        StarteMit({"Computer 1", "Anna"}, {true, false});
+        QVERIFY(fenster->ComputerAmZug());
+        QVERIFY(fenster->ComputerWartet());
+        QVERIFY(!fenster->BtnWuerfeln->isEnabled());
+
+        const QStringList vorher = Zustand();
+        QTest::mouseClick(fenster->BtnWuerfeln, Qt::LeftButton);
+        fenster->BtnWuerfelnClick();
+        QTest::mouseClick(Kaestchen(1), Qt::LeftButton);
+        fenster->LaChanceClick(fenster->LaChance);
+        QCOMPARE(Zustand(), vorher);
+
+        QStringList texte;
+        ComputerZugInSchritten(texte);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(texte.size() >= 2 && texte.size() <= 10, qPrintable(texte.join(QLatin1Char('\n'))));
+        QVERIFY2(QRegularExpression(QStringLiteral("^Computer 1 würfelt: [1-6], [1-6], [1-6], [1-6], [1-6]\\.$"))
+                     .match(texte.first())
+                     .hasMatch(),
+                 qPrintable(texte.first()));
+        QVERIFY2(QRegularExpression(QStringLiteral("^Computer 1 trägt ein: .+: -?\\d+ Punkte?\\. Nächster Spieler\\.\\.\\.$"))
+                     .match(texte.last())
+                     .hasMatch(),
+                 qPrintable(texte.last()));
+        QCOMPARE(Belegte(0), 1);
+        QVERIFY(fenster->WarteAufWeiter);
+        QCOMPARE(fenster->BtnWuerfeln->text(), QStringLiteral("Weiter"));
+        QVERIFY(fenster->BtnWuerfeln->isEnabled());
+        // With a person at the table the game waits for "Weiter".
+        QVERIFY(!fenster->ComputerWartet());
+        QTest::mouseClick(fenster->BtnWuerfeln, Qt::LeftButton);
+        QCOMPARE(fenster->AktuellerSpieler, 1);
+        QVERIFY(!fenster->ComputerAmZug());
+        QVERIFY(Kaestchen(1)->isEnabled());
+        QVERIFY(meldungen.empty());
+    }
+
+    // "Weiter" by key to a computer's turn: the line above the dice says
+    // whose turn it is and has the focus, so that a screen reader says it.
+    void weiterPerTasteZumComputer()
+    {
+        fenster->ComputerPauseMs = C_NIE;
+        StarteMit({"Anna", "Computer 2"}, {false, true});
+        QApplication::setActiveWindow(fenster.get());
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        PersonSpielt();
+        fenster->BtnWuerfeln->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(fenster->BtnWuerfeln, Qt::Key_Space);
+        QVERIFY(fenster->ComputerAmZug());
+        QCOMPARE(fenster->LaSpieler->text(), QStringLiteral("Computer 2 ist an der Reihe!"));
+        QCOMPARE(QApplication::focusWidget(), fenster->LaSpieler);
+    }
+
+    // The card game needs no clicks: cards, bank and outcome stand in the
+    // status line, and the entry takes the points it told.
+    void siebzehnUndVierOhneKlicks()
+    {
+        fenster->ComputerPauseMs = C_NIE;
+        StarteMit({"Computer 1", "Anna"}, {true, false});
+        TSpieler& computer = fenster->Spieler[0];
+        const TEintrag* karten = EintragZuLabel("La17und4");
+        for (const TEintrag& e : Eintraege)
+            computer.Belegt[e.Flag] = &e != karten;
+        QStringList texte;
+        ComputerZugInSchritten(texte);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(texte.size() >= 2, true);
+        const QString spiel = texte[texte.size() - 2];
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("^Computer 1 spielt 17\\+4: Karten [3-7](, [3-7])* \\((\\d+)\\)(, Bank [3-7](, [3-7])* \\((\\d+)\\))?, "
+                                              "(überboten|die Bank überbietet|unentschieden|gewonnen): (?<punkte>\\d+) Punkte?\\.$"))
+                .match(spiel);
+        QVERIFY2(m.hasMatch(), qPrintable(spiel));
+        const int punkte = computer.Punkte[karten->Slot];
+        QCOMPARE(m.captured(QStringLiteral("punkte")).toInt(), punkte);
+        QVERIFY(texte.last().contains(QStringLiteral(": %1 Punkt").arg(punkte)));
+        QVERIFY(meldungen.empty());
+    }
+
+    // A person and two computers through the whole game: the person clicks,
+    // the computers play on the timer, and only the person's result may
+    // enter the list; a computer may win and is named.
+    void personUndZweiComputer()
+    {
+        FrmHighscore = nullptr;
+        StarteMit({"Anna", "Computer 2", "Computer 3"}, {false, true, true});
+        while (!SpielVorbei()) {
+            QCOMPARE(fenster->AktuellerSpieler, 0);
+            PersonSpielt();
+            for (int computer : {1, 2}) {
+                QVERIFY(fenster->WarteAufWeiter);
+                QVERIFY(!fenster->ComputerWartet());
+                QTest::mouseClick(fenster->BtnWuerfeln, Qt::LeftButton);
+                QCOMPARE(fenster->AktuellerSpieler, computer);
+                QTRY_VERIFY_WITH_TIMEOUT(fenster->WarteAufWeiter, 20000);
+            }
+            QTest::mouseClick(fenster->BtnWuerfeln, Qt::LeftButton);
+        }
+        QVERIFY(!fenster->ComputerWartet());
+        int sieger = 0;
+        for (int i = 1; i < 3; ++i)
+            if (SummeGesamt(fenster->Spieler[i]) > SummeGesamt(fenster->Spieler[sieger]))
+                sieger = i;
+        const QString name = AusAnsi(fenster->Spieler[sieger].Name);
+        QCOMPARE(Glueckwuensche(), QStringList{QStringLiteral("Herzlichen Glückwunsch!!!\n") + name
+                                               + QStringLiteral(" gewinnt das Spiel!")});
+        QVERIFY(SummeGesamt(fenster->Spieler[0]) > 0);
+        QCOMPARE(ListenNamen(), QStringList{"Anna"});
+    }
+
+    void nurComputer_data()
+    {
+        QTest::addColumn<QStringList>("namen");
+        QTest::newRow("one computer") << QStringList{"Computer 1"};
+        QTest::newRow("two computers") << QStringList{"Computer 1", "Computer 2"};
+    }
+
+    // Computers among themselves play the game through alone, and the list
+    // takes none of them.
+    void nurComputer()
+    {
+        QFETCH(QStringList, namen);
+        FrmHighscore = nullptr;
+        StarteMit(namen, QList<bool>(namen.size(), true));
+        // Generous: only a failure waits that long, and builds with sanitizers are slow.
+        QTRY_VERIFY_WITH_TIMEOUT(SpielVorbei(), 120000);
+        QTRY_VERIFY(!fenster->ComputerWartet());
+        for (int i = 0; i < fenster->AnzahlSpieler; ++i)
+            QCOMPARE(Belegte(i), C_ANZAHL_BELEGT - 1 + fenster->Spieler[i].Belegt[C_FLAG_BONUSWUERFEL]);
+        QCOMPARE(ListenNamen(), QStringList{});
+        QCOMPARE(Glueckwuensche().size(), namen.size() > 1 ? 1 : 0);
+    }
+
+    // A new game in the middle of a computer's turn leaves nothing of it.
+    void neuesSpielMittenImZug()
+    {
+        fenster->ComputerPauseMs = C_NIE;
+        StarteMit({"Computer 1", "Anna"}, {true, false});
+        fenster->ComputerZugSchritt();
+        fenster->ComputerZugSchritt();
+        QVERIFY(fenster->Wurf.AnzahlWuerfe > 0);
+        StarteMit({"Anna", "Paul"}, {false, false});
+        QVERIFY(!fenster->ComputerWartet());
+        QCOMPARE(fenster->Wurf.AnzahlWuerfe, 0);
+        QCOMPARE(fenster->Spieler[0].Name, std::string("Anna"));
+        QVERIFY(fenster->BtnWuerfeln->isEnabled());
+        for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
+            QCOMPARE(BildNummer(n), 0);
+            QVERIFY(Kaestchen(n)->isEnabled());
+        }
+        fenster->ComputerPauseMs = 0;
+        const QStringList vorher = Zustand();
+        fenster->ComputerZugSchritt();
+        QTest::qWait(20);
+        QCOMPARE(Zustand(), vorher);
+    }
+
+    // Closing the window in the middle of a computer's turn ends it there.
+    void schliessenMittenImZug()
+    {
+        StarteMit({"Computer 1", "Computer 2"}, {true, true});
+        QTRY_VERIFY(fenster->Wurf.AnzahlWuerfe > 0);
+        QVERIFY(fenster->close());
+        QVERIFY(!fenster->ComputerWartet());
+        const QStringList vorher = Zustand();
+        QTest::qWait(30);
+        QCOMPARE(Zustand(), vorher);
+    }
+
+    // A dialog opened from the menu halts the computer until it is closed.
+    void dialogHaeltDenComputerAn()
+    {
+        StarteMit({"Computer 1", "Anna"}, {true, false});
+        bool gesehen = false;
+        bool unveraendert = false;
+        BeiModal(
+            highscore.get(),
+            [&] {
+                const QStringList offen = Zustand();
+                QTest::qWait(30);
+                unveraendert = Zustand() == offen;
+            },
+            &gesehen);
+        Waehle(fenster->Highscore1);
+        QVERIFY(gesehen);
+        QVERIFY(unveraendert);
+        QTRY_VERIFY(fenster->WarteAufWeiter);
+    }
+
+    // Advice tells what the computer would do and changes nothing; the
+    // first one of a game says that the result stays off the list.
+    void tippAendertNichts()
+    {
+        StarteMit({"Anna"}, {false});
+        QApplication::setActiveWindow(fenster.get());
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        for (int mal = 0; mal < 3; ++mal) {
+            if (mal > 0)
+                QTest::mouseClick(fenster->BtnWuerfeln, Qt::LeftButton);
+            const QStringList vorher = Zustand();
+            // The menu command and the key T, wherever the focus rests.
+            if (mal == 1) {
+                Kaestchen(2)->setFocus();
+                QTest::keyClick(Kaestchen(2), Qt::Key_T);
+                QCoreApplication::sendPostedEvents(fenster.get(), QEvent::MetaCall);
+            } else {
+                Waehle(fenster->Tipp1);
+            }
+            const TComputerZug zug = BesterZug(fenster->Spieler[0], fenster->Wurf);
+            const QString tipp = fenster->LaSpieler->text();
+            QVERIFY2(tipp.startsWith(QStringLiteral("Tipp: ")), qPrintable(tipp));
+            QVERIFY2(tipp.endsWith(QStringLiteral(". Am Ende etwa %1 Punkte.").arg(std::lround(zug.erwartung))),
+                     qPrintable(tipp));
+            if (zug.art == TComputerZug::Art::Eintragen)
+                QVERIFY2(tipp.contains(QStringLiteral(" eintragen")), qPrintable(tipp));
+            else if (mal == 0)
+                QCOMPARE(tipp, QStringLiteral("Tipp: würfeln. Am Ende etwa %1 Punkte.").arg(std::lround(zug.erwartung)));
+            else
+                QVERIFY2(tipp.contains(QStringLiteral("behalten und würfeln")), qPrintable(tipp));
+            QStringList nachher = Zustand();
+            nachher.removeIf([](const QString& z) { return z.startsWith(QStringLiteral("LaSpieler:")); });
+            QStringList erwartet = vorher;
+            erwartet.removeIf([](const QString& z) { return z.startsWith(QStringLiteral("LaSpieler:")); });
+            QCOMPARE(nachher, erwartet);
+        }
+        QCOMPARE(meldungen.size(), std::size_t(1));
+        QCOMPARE(meldungen[0],
+                 (Meldung{QStringLiteral("Mit einem Tipp zählt das Ergebnis von Anna in diesem Spiel nicht für die Highscoreliste."),
+                          MeldungsArt::Information}));
+        // Acting again shows whose turn it is.
+        Klicke("LaChance");
+        QCOMPARE(fenster->LaSpieler->text(), QStringLiteral("Anna ist an der Reihe!"));
+    }
+
+    // No advice for a computer's turn or while "Weiter" waits.
+    void keinTippOhnePerson()
+    {
+        fenster->ComputerPauseMs = C_NIE;
+        StarteMit({"Computer 1", "Anna"}, {true, false});
+        const QStringList vorher = Zustand();
+        Waehle(fenster->Tipp1);
+        QCOMPARE(Zustand(), vorher);
+        QVERIFY(meldungen.empty());
+    }
+
+    // Two people, one asks for advice once: only the other enters the list.
+    void listeOhneBeratene()
+    {
+        FrmHighscore = nullptr;
+        StarteMit({"Anna", "Paul"}, {false, false});
+        Waehle(fenster->Tipp1);
+        while (!SpielVorbei()) {
+            PersonSpielt();
+            QTest::mouseClick(fenster->BtnWuerfeln, Qt::LeftButton);
+        }
+        QVERIFY(SummeGesamt(fenster->Spieler[0]) > 0);
+        QVERIFY(SummeGesamt(fenster->Spieler[1]) > 0);
+        QCOMPARE(ListenNamen(), QStringList{"Paul"});
+        // The next game starts without advice.
+        StarteMit({"Anna", "Paul"}, {false, false});
+        QCOMPARE(fenster->Beraten, (std::array<bool, C_MAX_SPIELER>{}));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    Anwendung app(argc, argv);
+    InstalliereSchriften();
+    TestComputer test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_computer.moc"
