@@ -14,7 +14,7 @@ TFrmAbout::TFrmAbout(QWidget* parent)
     LadeRessourcen();
     setupUi(this);
     WendePixelgroessenAn(this);
-    WendeBilderAn(this);
+    // The background is read when the dialog is first shown.
 
     Fixiere(Image1->size());
 

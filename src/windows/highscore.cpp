@@ -35,7 +35,7 @@ TFrmHighscore::TFrmHighscore(QWidget* parent)
     LadeRessourcen();
     setupUi(this);
     WendePixelgroessenAn(this);
-    WendeBilderAn(this);
+    // The background is read when the dialog is first shown.
 
     Fixiere(ImHintergrund->size());
     // The list reads each place as one line; the two columns would read it again.
