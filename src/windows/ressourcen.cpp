@@ -2,61 +2,7 @@
 
 #include "plattform.h"
 
-#include <QIconEngine>
-#include <QPainter>
 #include <QtGlobal>
-
-namespace {
-
-// Window lists and task bars show 16 to 64 pixels, 128 at 200 %; the larger
-// sizes are for the desktop's menus, which take them from the icon theme.
-constexpr int C_SYMBOLGROESSEN[] = {16, 24, 32, 48, 64, 96, 128};
-
-// The icon's sizes are read when the first of them is drawn: a desktop asks
-// for them as it shows the window's frame, a screen without one never does.
-// Qt itself reads every size as soon as it is added.
-class SymbolBeiBedarf : public QIconEngine {
-public:
-    QPixmap pixmap(const QSize& groesse, QIcon::Mode modus, QIcon::State zustand) override
-    {
-        return Gelesen().pixmap(groesse, modus, zustand);
-    }
-    QPixmap scaledPixmap(const QSize& groesse, QIcon::Mode modus, QIcon::State zustand, qreal faktor) override
-    {
-        return Gelesen().pixmap(groesse, faktor, modus, zustand);
-    }
-    void paint(QPainter* maler, const QRect& rechteck, QIcon::Mode modus, QIcon::State zustand) override
-    {
-        Gelesen().paint(maler, rechteck, Qt::AlignCenter, modus, zustand);
-    }
-    QSize actualSize(const QSize& groesse, QIcon::Mode modus, QIcon::State zustand) override
-    {
-        return Gelesen().actualSize(groesse, modus, zustand);
-    }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        QList<QSize> groessen;
-        for (int g : C_SYMBOLGROESSEN)
-            groessen << QSize(g, g);
-        return groessen;
-    }
-    QIconEngine* clone() const override { return new SymbolBeiBedarf(*this); }
-
-private:
-    const QIcon& Gelesen()
-    {
-        if (m_symbol.isNull()) {
-            LadeRessourcen();
-            for (int g : C_SYMBOLGROESSEN)
-                m_symbol.addFile(QStringLiteral(":/wurfolino-%1.png").arg(g), QSize(g, g));
-        }
-        return m_symbol;
-    }
-
-    QIcon m_symbol;
-};
-
-} // namespace
 
 void LadeRessourcen()
 {
@@ -70,8 +16,17 @@ void LadeRessourcen()
 
 QIcon Programmsymbol()
 {
-    // The program and its main window share one icon, read once.
-    static const QIcon symbol(new SymbolBeiBedarf);
+    // Qt reads every size as soon as it is added, so the program and its main
+    // window share one set, read once. Window lists and task bars show 16 to
+    // 64 pixels, 128 at 200 %; the larger sizes are for the desktop's menus,
+    // which take them from the installed icon theme.
+    static const QIcon symbol = [] {
+        LadeRessourcen();
+        QIcon s;
+        for (int groesse : {16, 24, 32, 48, 64, 96, 128})
+            s.addFile(QStringLiteral(":/wurfolino-%1.png").arg(groesse), QSize(groesse, groesse));
+        return s;
+    }();
     return symbol;
 }
 
