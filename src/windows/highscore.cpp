@@ -33,7 +33,10 @@ TFrmHighscore::TFrmHighscore(QWidget* parent)
     : FesterDialog(parent)
 {
     LadeRessourcen();
-    setupUi(this);
+    {
+        const FruehePixelgroesse frueh(this);
+        setupUi(this);
+    }
     WendePixelgroessenAn(this);
     // The background is read when the dialog is first shown.
 

@@ -125,7 +125,10 @@ TFrmMain::TFrmMain(QWidget* parent)
     : QMainWindow(parent)
 {
     LadeRessourcen();
-    setupUi(this);
+    {
+        const FruehePixelgroesse frueh(this);
+        setupUi(this);
+    }
     WendePixelgroessenAn(this);
     WendeBilderAn(this);
 

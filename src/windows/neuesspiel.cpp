@@ -65,7 +65,10 @@ TFrmNeuesSpiel::TFrmNeuesSpiel(QWidget* parent)
     : FesterDialog(parent)
 {
     LadeRessourcen();
-    setupUi(this);
+    {
+        const FruehePixelgroesse frueh(this);
+        setupUi(this);
+    }
     WendePixelgroessenAn(this);
 
     Fixiere(size());

@@ -2,6 +2,7 @@
 
 #include "plattform.h"
 
+#include <QDynamicPropertyChangeEvent>
 #include <QtGlobal>
 
 void LadeRessourcen()
@@ -28,6 +29,25 @@ QIcon Programmsymbol()
         return s;
     }();
     return symbol;
+}
+
+FruehePixelgroesse::FruehePixelgroesse(QWidget* fenster)
+    : m_fenster(fenster)
+{
+    m_fenster->installEventFilter(this);
+}
+
+FruehePixelgroesse::~FruehePixelgroesse()
+{
+    m_fenster->removeEventFilter(this);
+}
+
+bool FruehePixelgroesse::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == m_fenster && ereignis->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent*>(ereignis)->propertyName() == C_PIXELGROESSE)
+        WendePixelgroesseAn(m_fenster);
+    return QObject::eventFilter(objekt, ereignis);
 }
 
 Hintergrundbild::Hintergrundbild(QWidget* parent)

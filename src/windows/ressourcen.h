@@ -12,6 +12,19 @@ void LadeRessourcen();
 // The game's icon in every size the desktop shows, each drawn for its size.
 QIcon Programmsymbol();
 
+// Takes a window's pixel size as soon as its layout sets it, before the
+// layout builds the controls: these then measure their text in their real
+// font only, never first in Qt's default size. Lives while setupUi runs.
+class FruehePixelgroesse : public QObject {
+public:
+    explicit FruehePixelgroesse(QWidget* fenster);
+    ~FruehePixelgroesse() override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    QWidget* m_fenster;
+};
+
 // A hidden dialog's background: the layout names the picture in "Bild" as for
 // plain labels, but it is read only when the dialog is first shown or someone
 // asks for it, so that the dialogs built at start cost no decoding.
