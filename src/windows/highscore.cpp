@@ -33,10 +33,7 @@ TFrmHighscore::TFrmHighscore(QWidget* parent)
     : FesterDialog(parent)
 {
     LadeRessourcen();
-    {
-        const FruehePixelgroesse frueh(this);
-        setupUi(this);
-    }
+    BaueAus(this);
     WendePixelgroessenAn(this);
     // The background is read when the dialog is first shown.
 

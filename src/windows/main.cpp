@@ -125,10 +125,7 @@ TFrmMain::TFrmMain(QWidget* parent)
     : QMainWindow(parent)
 {
     LadeRessourcen();
-    {
-        const FruehePixelgroesse frueh(this);
-        setupUi(this);
-    }
+    BaueAus(this);
     WendePixelgroessenAn(this);
     WendeBilderAn(this);
 

@@ -65,10 +65,7 @@ TFrmNeuesSpiel::TFrmNeuesSpiel(QWidget* parent)
     : FesterDialog(parent)
 {
     LadeRessourcen();
-    {
-        const FruehePixelgroesse frueh(this);
-        setupUi(this);
-    }
+    BaueAus(this);
     WendePixelgroessenAn(this);
 
     Fixiere(size());

@@ -25,6 +25,14 @@ private:
     QWidget* m_fenster;
 };
 
+// Builds a window from its layout, its pixel size taken first.
+template <class Fenster>
+void BaueAus(Fenster* fenster)
+{
+    const FruehePixelgroesse frueh(fenster);
+    fenster->setupUi(fenster);
+}
+
 // A hidden dialog's background: the layout names the picture in "Bild" as for
 // plain labels, but it is read only when the dialog is first shown or someone
 // asks for it, so that the dialogs built at start cost no decoding.
