@@ -59,8 +59,16 @@ int NacktesFenster(int argc, char** argv)
 
 struct Messung {
     double millisekunden = 0;
+    // Processor time of the whole run, start to exit: less swayed by other
+    // jobs on the machine than the time to the first paint.
+    double cpuMillisekunden = 0;
     long maxKilobyte = 0;
 };
+
+double Millisekunden(const timeval& zeit)
+{
+    return double(zeit.tv_sec) * 1000.0 + double(zeit.tv_usec) / 1000.0;
+}
 
 // Starts the program in its folder and waits for its "gezeichnet" line.
 Messung Miss(const std::string& programm, const std::string& ordner, bool nackt)
@@ -110,6 +118,7 @@ Messung Miss(const std::string& programm, const std::string& ordner, bool nackt)
         std::exit(1);
     }
     m.maxKilobyte = nutzung.ru_maxrss;
+    m.cpuMillisekunden = Millisekunden(nutzung.ru_utime) + Millisekunden(nutzung.ru_stime);
     return m;
 }
 
@@ -136,7 +145,7 @@ int main(int argc, char** argv)
     const std::string spielOrdner = spiel.substr(0, spiel.rfind('/'));
     const std::string selbst = realpath("/proc/self/exe", nullptr);
 
-    std::vector<double> zeitSpiel, zeitNackt;
+    std::vector<double> zeitSpiel, zeitNackt, cpuSpiel, cpuNackt;
     std::vector<long> speicherSpiel, speicherNackt;
     Miss(spiel, spielOrdner, false); // warm the caches for both
     Miss(selbst, spielOrdner, true);
@@ -145,16 +154,19 @@ int main(int argc, char** argv)
         const Messung n = Miss(selbst, spielOrdner, true);
         zeitSpiel.push_back(s.millisekunden);
         zeitNackt.push_back(n.millisekunden);
+        cpuSpiel.push_back(s.cpuMillisekunden);
+        cpuNackt.push_back(n.cpuMillisekunden);
         speicherSpiel.push_back(s.maxKilobyte);
         speicherNackt.push_back(n.maxKilobyte);
     }
     const double ts = Median(zeitSpiel), tn = Median(zeitNackt);
+    const double cs = Median(cpuSpiel), cn = Median(cpuNackt);
     const long ms = Median(speicherSpiel), mn = Median(speicherNackt);
     const QByteArray plattform = qgetenv("QT_QPA_PLATFORM");
     std::printf("platform: %s, %d runs each, medians\n", plattform.isEmpty() ? "default" : plattform.constData(), laeufe);
-    std::printf("%-12s %12s %14s\n", "", "first paint", "peak memory");
-    std::printf("%-12s %9.1f ms %11ld KB\n", "Wurfolino", ts, ms);
-    std::printf("%-12s %9.1f ms %11ld KB\n", "bare window", tn, mn);
-    std::printf("%-12s %11.2fx %13.2fx\n", "ratio", ts / tn, double(ms) / double(mn));
+    std::printf("%-12s %12s %14s %12s\n", "", "first paint", "peak memory", "cpu time");
+    std::printf("%-12s %9.1f ms %11ld KB %9.1f ms\n", "Wurfolino", ts, ms, cs);
+    std::printf("%-12s %9.1f ms %11ld KB %9.1f ms\n", "bare window", tn, mn, cn);
+    std::printf("%-12s %11.2fx %13.2fx %11.2fx\n", "ratio", ts / tn, double(ms) / double(mn), cs / cn);
     return 0;
 }

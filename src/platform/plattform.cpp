@@ -244,8 +244,6 @@ QImage LadeBild(const QString& pfad, const QWidget* fuer)
     return QImage(pfad);
 }
 
-namespace {
-
 // Windows that show the same background share one copy of it, as they did
 // when the layouts loaded it: QPixmap caches what it loads by name, and the
 // 200 % pictures go into the same cache under their own key.
@@ -261,8 +259,6 @@ QPixmap GeteiltesBild(const QString& pfad, const QWidget* fuer)
     }
     return bild;
 }
-
-} // namespace
 
 void WendeBilderAn(QWidget* fenster)
 {

@@ -86,6 +86,10 @@ QString DoppelName(const QString& pfad);
 // keeps the logical size of the 100 % picture.
 QImage LadeBild(const QString& pfad, const QWidget* fuer);
 
+// The picture at a path as LadeBild reads it, one copy for every window that
+// shows it.
+QPixmap GeteiltesBild(const QString& pfad, const QWidget* fuer);
+
 // Plain labels of our layouts name their picture in the dynamic property
 // "Bild", applied here after setupUi at the size the screen needs.
 inline constexpr const char* C_BILD = "Bild";

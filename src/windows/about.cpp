@@ -12,9 +12,9 @@ TFrmAbout::TFrmAbout(QWidget* parent)
     : FesterDialog(parent)
 {
     LadeRessourcen();
-    setupUi(this);
+    BaueAus(this);
     WendePixelgroessenAn(this);
-    WendeBilderAn(this);
+    // The background is read when the dialog is first shown.
 
     Fixiere(Image1->size());
 

@@ -33,9 +33,9 @@ TFrmHighscore::TFrmHighscore(QWidget* parent)
     : FesterDialog(parent)
 {
     LadeRessourcen();
-    setupUi(this);
+    BaueAus(this);
     WendePixelgroessenAn(this);
-    WendeBilderAn(this);
+    // The background is read when the dialog is first shown.
 
     Fixiere(ImHintergrund->size());
     // The list reads each place as one line; the two columns would read it again.

@@ -125,7 +125,7 @@ TFrmMain::TFrmMain(QWidget* parent)
     : QMainWindow(parent)
 {
     LadeRessourcen();
-    setupUi(this);
+    BaueAus(this);
     WendePixelgroessenAn(this);
     WendeBilderAn(this);
 

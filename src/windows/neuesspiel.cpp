@@ -66,7 +66,7 @@ TFrmNeuesSpiel::TFrmNeuesSpiel(QWidget* parent)
     : FesterDialog(parent)
 {
     LadeRessourcen();
-    setupUi(this);
+    BaueAus(this);
     WendePixelgroessenAn(this);
 
     Fixiere(size());

@@ -1,5 +1,8 @@
 #include "ressourcen.h"
 
+#include "plattform.h"
+
+#include <QDynamicPropertyChangeEvent>
 #include <QtGlobal>
 
 void LadeRessourcen()
@@ -26,4 +29,58 @@ QIcon Programmsymbol()
         return s;
     }();
     return symbol;
+}
+
+FruehePixelgroesse::FruehePixelgroesse(QWidget* fenster)
+    : m_fenster(fenster)
+{
+    m_fenster->installEventFilter(this);
+}
+
+FruehePixelgroesse::~FruehePixelgroesse()
+{
+    m_fenster->removeEventFilter(this);
+}
+
+bool FruehePixelgroesse::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == m_fenster && ereignis->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent*>(ereignis)->propertyName() == C_PIXELGROESSE)
+        WendePixelgroesseAn(m_fenster);
+    return QObject::eventFilter(objekt, ereignis);
+}
+
+Hintergrundbild::Hintergrundbild(QWidget* parent)
+    : QLabel(parent)
+{
+}
+
+void Hintergrundbild::setBild(const QString& pfad)
+{
+    m_bild = pfad;
+    m_geladen = false;
+    if (isVisible())
+        Lade();
+}
+
+QPixmap Hintergrundbild::pixmap() const
+{
+    // Reading the picture changes what the label shows, never what it is.
+    const_cast<Hintergrundbild*>(this)->Lade();
+    return QLabel::pixmap();
+}
+
+void Hintergrundbild::showEvent(QShowEvent* ereignis)
+{
+    // Before the first paint of the dialog.
+    Lade();
+    QLabel::showEvent(ereignis);
+}
+
+void Hintergrundbild::Lade()
+{
+    if (m_geladen || m_bild.isEmpty())
+        return;
+    m_geladen = true;
+    setPixmap(GeteiltesBild(m_bild, this));
 }

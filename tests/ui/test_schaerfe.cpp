@@ -7,6 +7,7 @@
 #include "main.h"
 #include "neuesspiel.h"
 #include "plattform.h"
+#include "ressourcen.h"
 #include "spinbutton.h"
 
 #include <QFile>
@@ -211,6 +212,38 @@ private slots:
 
         // The corner of the wood, left free by the score card.
         const QImage holz = QImage(":/hintergrund_main" + zusatz + ".jpg").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(bild.copy(0, 0, 16 * f, 16 * f), holz.copy(0, 0, 16 * f, 16 * f));
+    }
+
+    // A dialog reads its background only when it is shown, and then shows it
+    // from its first paint on.
+    void dialogZeigtHintergrundErstBeimZeigen_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("Highscore") << QStringLiteral("Highscore");
+        QTest::newRow("About") << QStringLiteral("About");
+    }
+    void dialogZeigtHintergrundErstBeimZeigen()
+    {
+        if (qApp->devicePixelRatio() != Erwartet())
+            QSKIP("at 150 % Qt scales the 200 % pictures");
+        QFETCH(QString, dialog);
+        std::unique_ptr<QDialog> fenster;
+        if (dialog == QLatin1String("Highscore"))
+            fenster = std::make_unique<TFrmHighscore>();
+        else
+            fenster = std::make_unique<TFrmAbout>();
+        const auto* hintergrund = static_cast<const QLabel*>(fenster->findChild<Hintergrundbild*>());
+        QVERIFY(hintergrund);
+        QVERIFY(hintergrund->pixmap().isNull());
+
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        QVERIFY(!hintergrund->pixmap().isNull());
+        const int f = int(Erwartet());
+        const QImage bild = fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString zusatz = f > 1 ? QStringLiteral("@2x") : QString();
+        const QImage holz = QImage(":/hintergrund_dialog" + zusatz + ".jpg").convertToFormat(QImage::Format_RGB32);
         QCOMPARE(bild.copy(0, 0, 16 * f, 16 * f), holz.copy(0, 0, 16 * f, 16 * f));
     }
 };
