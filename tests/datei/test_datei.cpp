@@ -642,8 +642,10 @@ void TestDatei::zweiSpieleZugleich()
 void TestDatei::abgebrocheneSpeicherungen_data()
 {
     QTest::addColumn<bool>("ohneSperre");
-    QTest::newRow("with locks") << false;
-    QTest::newRow("no flock, no exchange, slow rename") << true;
+    QTest::addColumn<int>("abbrueche");
+    QTest::newRow("with locks") << false << 150;
+    // A save here takes over 20 ms, so most kills come in the middle of one.
+    QTest::newRow("no flock, no exchange, slow rename") << true << 60;
 }
 
 // Saves killed at any moment leave the old or the new list, and at most one
@@ -652,6 +654,7 @@ void TestDatei::abgebrocheneSpeicherungen_data()
 void TestDatei::abgebrocheneSpeicherungen()
 {
     QFETCH(bool, ohneSperre);
+    QFETCH(int, abbrueche);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (ohneSperre) {
         env.insert("LD_PRELOAD", OHNE_TAUSCH);
@@ -661,7 +664,7 @@ void TestDatei::abgebrocheneSpeicherungen()
     const THighscore zwei = Tabelle({{"Zwei", 222}, {"Drei", 33}});
     std::mt19937 zufall(4711);
     std::uniform_int_distribution<int> pause(0, 20000);
-    for (int n = 0; n < 150; ++n) {
+    for (int n = 0; n < abbrueche; ++n) {
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(DATEI_HELFER, {"dauer"});
