@@ -180,8 +180,23 @@ struct Liste {
 
 constexpr int C_LINKKETTE = 8;   // links of the player's that lead on to further ones
 
-// One step along the path: the file is opened, or the player's link leads on.
-// Returns true when the search is over.
+// The regular file at pfad, opened by name once more for reading and writing,
+// as long as it is still the entry that was checked.
+Fund OeffneGepruefteDatei(const std::string& pfad, const struct stat& geprueft, int& fd)
+{
+    fd = OeffneRegulaereDatei(pfad.c_str(), O_RDWR | O_NOFOLLOW);
+    if (fd < 0)
+        return errno == ELOOP || errno == ENOENT ? Fund::Geaendert : Fund::Unbrauchbar;
+    struct stat offen {};
+    if (::fstat(fd, &offen) == 0 && KennungVon(offen) == KennungVon(geprueft))
+        return Fund::Datei;
+    ::close(fd);
+    fd = -1;
+    return Fund::Geaendert;
+}
+
+// One step along the path: the file is opened, or the player's link leads on
+// to weiter. Returns true when the search is over.
 bool PruefeSchritt(const std::string& pfad, int schritt, Liste& l, std::string& weiter)
 {
     const int eintrag = ::open(pfad.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
@@ -194,23 +209,17 @@ bool PruefeSchritt(const std::string& pfad, int schritt, Liste& l, std::string& 
     const bool ok = ::fstat(eintrag, &st) == 0;
     if (ok && schritt == 0)
         l.eintrag = KennungVon(st);
-    if (ok && S_ISLNK(st.st_mode)) {
-        const bool folgen = IstLinkDesSpielersOderVonRoot(st) && LiesLinkziel(eintrag, pfad, weiter);
-        ::close(eintrag);
-        l.fund = IstLinkDesSpielersOderVonRoot(st) ? Fund::Unbrauchbar : Fund::FremderLink;
-        return !folgen;
-    }
+    const bool eigenerLink = ok && S_ISLNK(st.st_mode) && IstLinkDesSpielersOderVonRoot(st);
+    const bool folgen = eigenerLink && LiesLinkziel(eintrag, pfad, weiter);
     ::close(eintrag);
-    // Opened by name once more, for reading and writing, as the entry checked.
-    l.fd = ok ? OeffneRegulaereDatei(pfad.c_str(), O_RDWR | O_NOFOLLOW) : -1;
-    struct stat offen {};
-    if (l.fd >= 0 && (::fstat(l.fd, &offen) != 0 || !(KennungVon(offen) == KennungVon(st)))) {
-        ::close(l.fd);
-        l.fd = -1;
-        errno = EAGAIN;
-    }
-    l.fund = l.fd >= 0 ? Fund::Datei : errno == EAGAIN || errno == ELOOP || errno == ENOENT ? Fund::Geaendert
-                                                                                           : Fund::Unbrauchbar;
+    if (!ok)
+        return true;   // stays Unbrauchbar
+    if (folgen)
+        return false;
+    if (S_ISLNK(st.st_mode))
+        l.fund = eigenerLink ? Fund::Unbrauchbar : Fund::FremderLink;
+    else
+        l.fund = OeffneGepruefteDatei(pfad, st, l.fd);
     return true;
 }
 
@@ -467,17 +476,22 @@ struct Speichern {
     int anzahl;
     THighscore liste;                       // what this attempt writes
     const Frist& frist;
-    bool angeboten = false;                 // liste held the results once: other games may have taken them over
+    bool angeboten = false;                 // the results were offered once: other games may have taken them over
+    THighscore basis{};                     // the list they were last offered to
 };
 
-// Offers the results that hs lacks: as often as the list last written held
-// each, which another game may already have taken over from it. Only counts
-// are taken from that list, never an entry.
+// Offers the results that hs lacks. Once they were offered, another game may
+// have taken them over from the list written then: a result counts as there
+// when hs holds it more often than that list's basis did. Only counts are
+// taken from the basis, never an entry.
 void BieteFehlendeAn(THighscore& hs, const Speichern& s)
 {
     for (int i = 0; i < s.anzahl; ++i) {
         const THighscoreErgebnis& e = s.ergebnisse[i];
-        if (!s.angeboten || Vorkommen(hs, e) < Vorkommen(s.liste, e))
+        int gleicheBisher = 0;
+        for (int j = 0; j <= i; ++j)
+            gleicheBisher += std::strcmp(s.ergebnisse[j].Name, e.Name) == 0 && s.ergebnisse[j].Punkte == e.Punkte;
+        if (!s.angeboten || Vorkommen(hs, e) < Vorkommen(s.basis, e) + gleicheBisher)
             TrageHighscoreEin(&hs, e.Name, e.Punkte);
     }
 }
@@ -508,8 +522,10 @@ void BieteAn(Speichern& s, int basis)
     THighscore liste{};
     if (basis < 0 || !LiesVonGueltigeListe(basis, liste))
         std::memset(&liste, 0, sizeof liste);
+    const THighscore gelesen = liste;
     BieteFehlendeAn(liste, s);
     s.liste = liste;
+    s.basis = gelesen;
     s.angeboten = true;
 }
 
