@@ -3,7 +3,8 @@
 //     can; the lock only spares them work, saving is safe without it.
 //  2. Every attempt first names a new file of its own, "score.dat.neu.PID.N":
 //     while that name exists, other games know that this one may still
-//     replace the list.
+//     replace the list. Such files of games that were killed meanwhile are
+//     removed by the next save.
 //  3. It finds the player's list: "score.dat" itself, or where the player's
 //     own links (or root's) lead. Another user's link is never followed.
 //  4. It reads the list from that open file, offers the results, and writes
@@ -13,6 +14,7 @@
 //     name, or that the player may write but not replace, is written into.
 //  5. Afterwards it waits until no save that began earlier is running, and
 //     reads the file back: without its results, it goes round again.
+// All of it within about three seconds; then the player is warned.
 #include "ablage.h"
 #include "regulaer.h"
 
