@@ -14,6 +14,7 @@
 //                          network folders
 // Output on stdout, records ended by a zero byte: "M" + kind digit + text for
 // every message, "T" + name + tab + points for each rank after loading.
+#include "ablage.h"
 #include "datei.h"
 #include "meldung.h"
 

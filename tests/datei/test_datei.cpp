@@ -1,9 +1,11 @@
-// The highscore list and its file "score.dat": checksum, ranking, the file
-// format byte for byte, damaged files, failed saves, write protection, links,
-// shared lists and games that end together.
+// The highscore file "score.dat" as it is kept: the bytes written and read,
+// damaged files, failed saves, write protection, links, shared lists, other
+// users' links, and games that end together or are killed while saving.
+#include "ablage.h"
 #include "datei.h"
 #include "meldung.h"
 #include "ansi.h"
+#include "listenbild.h"
 
 #include <QtTest>
 
@@ -27,8 +29,6 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
 const std::string ladeOeffnen = ansi(
     "LoadHighscore() - Fehler beim Öffnen der Highscore-Datei: 'score.dat' !!!\n"
     "Eine leere Highscoreliste wird erzeugt...");
@@ -43,72 +43,6 @@ struct Meldung {
     MeldungsArt art;
     bool operator==(const Meldung&) const = default;
 };
-
-THighscore Tabelle(std::initializer_list<std::pair<const char*, std::int32_t>> eintraege)
-{
-    THighscore hs{};
-    int rang = 0;
-    for (const auto& [name, punkte] : eintraege) {
-        std::memcpy(hs.Namen[rang], name, strnlen(name, C_HIGHSCORE_NAMENSFELD - 1));
-        hs.Punktzahlen[rang++] = punkte;
-    }
-    return hs;
-}
-
-bool Leer(const THighscore& hs)
-{
-    const THighscore leer{};
-    return std::memcmp(&hs, &leer, sizeof hs) == 0;
-}
-
-bool Wohlgeformt(const THighscore& hs)
-{
-    for (const auto& name : hs.Namen)
-        if (!std::memchr(name, 0, C_HIGHSCORE_NAMENSFELD))
-            return false;
-    return true;
-}
-
-void PruefeGleich(const THighscore& ist, const THighscore& soll)
-{
-    for (int i = 0; i < C_HIGHSCORE_PLAETZE; ++i) {
-        QCOMPARE(QByteArray(ist.Namen[i], int(strnlen(ist.Namen[i], 16))),
-                 QByteArray(soll.Namen[i], int(strnlen(soll.Namen[i], 16))));
-        QCOMPARE(ist.Punktzahlen[i], soll.Punktzahlen[i]);
-    }
-}
-
-void Le32(Bytes& b, std::size_t at, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = std::uint8_t(v >> (8 * i));
-}
-
-// The file as the format describes it, built independently of the game's code:
-// names XOR key up to their zero byte, scores little-endian XOR key bytes 0..3,
-// then the sum of the plain bytes as signed 8-bit values.
-Bytes DateiAus(const THighscore& hs)
-{
-    Bytes b(204, 0);
-    std::int32_t summe = 0;
-    for (int r = 0; r < 10; ++r) {
-        bool ende = false;
-        for (int i = 0; i < 16; ++i) {
-            const auto c = std::uint8_t(hs.Namen[r][i]);
-            ende = ende || c == 0;
-            b[16 * r + i] = ende ? c : std::uint8_t(c ^ HighscoreSchluessel[i]);
-            summe += std::int8_t(c);
-        }
-        const auto p = std::uint32_t(hs.Punktzahlen[r]);
-        for (int i = 0; i < 4; ++i) {
-            const auto byte = std::uint8_t(p >> (8 * i));
-            b[160 + 4 * r + i] = std::uint8_t(byte ^ HighscoreSchluessel[i]);
-            summe += std::int8_t(byte);
-        }
-    }
-    Le32(b, 200, std::uint32_t(summe));
-    return b;
-}
 
 Bytes LiesDatei(const QString& pfad = "score.dat")
 {
@@ -160,6 +94,10 @@ struct Benutzer {
 };
 const Benutzer C_ICH{-1, -1, {}};
 const Benutzer C_NIEMAND{65534, 65534, {}};
+// Two players of one group, for folders and lists they share.
+constexpr int C_GRUPPE = 60100;
+const Benutzer C_ANNA{60001, 60001, {QString::number(C_GRUPPE)}};
+const Benutzer C_BERT{60002, 60002, {QString::number(C_GRUPPE)}};
 
 struct Helfer {
     QByteArray ausgabe;
@@ -200,17 +138,9 @@ private slots:
     void init();
     void cleanup();
 
-    void pruefsumme_data();
-    void pruefsumme();
-    void eintragen();
-    void gleichePunkteBehaltenIhreReihenfolge();
-    void sortierenIstStabil();
-    void verschleiernHebtSichAuf();
 
     void dateiformat();
     void steuerbytesSindDaten();
-    void hinUndZurueck_data();
-    void hinUndZurueck();
     void speichernErsetztUndLegtAn();
     void beschaedigteDatei_data();
     void beschaedigteDatei();
@@ -223,6 +153,7 @@ private slots:
     void seltsameDateien();
     void verknuepfteListe();
     void zweiSpieleZugleich();
+    void abgebrocheneSpeicherungen_data();
     void abgebrocheneSpeicherungen();
 
     void schreibschutz();
@@ -231,6 +162,7 @@ private slots:
     void zusammenEndendeSpiele();
     void fremdeVerknuepfung_data();
     void fremdeVerknuepfung();
+    void linkTauschBeimSpeichern();
     void geteilteListeMitAcl();
     void attributNurAmOrt();
     void ohneTabelleAbbruch_data();
@@ -246,11 +178,13 @@ private:
     std::vector<Meldung> m_meldungen;
     std::unique_ptr<QTemporaryDir> m_ordner;
     QString m_vorher;
+    QString m_vorladen;   // a library loaded into every helper before the game's own code
 };
 
 void TestDatei::init()
 {
     m_meldungen.clear();
+    m_vorladen.clear();
     SetzeMeldungsFunktion([this](const std::string& text, MeldungsArt art, Knoepfe knoepfe) {
         m_meldungen.push_back({text, art});
         return knoepfe == Knoepfe::JaNein ? Antwort::Nein : Antwort::Ok;
@@ -273,103 +207,6 @@ void TestDatei::cleanup()
             QFile::setPermissions(it.next(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     m_ordner.reset();
-}
-
-void TestDatei::pruefsumme_data()
-{
-    QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<int>("punkte");
-    QTest::addColumn<int>("summe");
-    QTest::newRow("empty list") << QByteArray() << 0 << 0;
-    QTest::newRow("Anna 100") << QByteArray("Anna") << 100 << 482;
-    QTest::newRow("Anna 200") << QByteArray("Anna") << 200 << 326;   // low byte 200 counts as -56
-    QTest::newRow("Anna -1") << QByteArray("Anna") << -1 << 378;     // four bytes 0xFF
-    QTest::newRow("J\xc3\xb6rg") << QByteArray::fromStdString(ansi("Jörg")) << 0 << 74 - 10 + 114 + 103;
-}
-
-void TestDatei::pruefsumme()
-{
-    QFETCH(QByteArray, name);
-    QFETCH(int, punkte);
-    QFETCH(int, summe);
-    THighscore hs{};
-    std::memcpy(hs.Namen[0], name.constData(), std::size_t(name.size()));
-    hs.Punktzahlen[0] = punkte;
-    QCOMPARE(HighscorePruefsumme(&hs), summe);
-}
-
-void TestDatei::eintragen()
-{
-    THighscore hs{};
-    TrageHighscoreEin(&hs, "Null", 0);
-    TrageHighscoreEin(&hs, "Minus", -5);
-    QVERIFY(Leer(hs));   // an empty entry scores 0, so 0 and below never enter
-
-    const char* namen[] = {"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "P10"};
-    for (int i = 0; i < 10; ++i)
-        TrageHighscoreEin(&hs, namen[i], 100 - 10 * i);
-    QCOMPARE(hs.Punktzahlen[9], 10);
-
-    TrageHighscoreEin(&hs, "Gleich", 10);
-    QCOMPARE(QByteArray(hs.Namen[9]), QByteArray("P10"));   // equal to rank 10 stays out
-
-    TrageHighscoreEin(&hs, "Knapp", 11);
-    QCOMPARE(QByteArray(hs.Namen[9]), QByteArray("Knapp"));
-    QCOMPARE(hs.Punktzahlen[9], 11);
-    QCOMPARE(QByteArray(hs.Namen[8]), QByteArray("P9"));
-
-    TrageHighscoreEin(&hs, "Spitze", 1000);
-    QCOMPARE(QByteArray(hs.Namen[0]), QByteArray("Spitze"));
-    QCOMPARE(QByteArray(hs.Namen[9]), QByteArray("P9"));
-    for (int i = 0; i < 9; ++i)
-        QVERIFY(hs.Punktzahlen[i] >= hs.Punktzahlen[i + 1]);
-
-    // Fifteen characters fill the field with the zero byte last; more are cut.
-    THighscore lang{};
-    TrageHighscoreEin(&lang, "ABCDEFGHIJKLMNO", 5);
-    TrageHighscoreEin(&lang, "abcdefghijklmnopqrstuvwxyz", 4);
-    QCOMPARE(QByteArray(lang.Namen[0]), QByteArray("ABCDEFGHIJKLMNO"));
-    QCOMPARE(lang.Namen[0][15], '\0');
-    QCOMPARE(QByteArray(lang.Namen[1]), QByteArray("abcdefghijklmno"));
-}
-
-void TestDatei::gleichePunkteBehaltenIhreReihenfolge()
-{
-    THighscore hs{};
-    TrageHighscoreEin(&hs, "A", 50);
-    TrageHighscoreEin(&hs, "B", 50);
-    TrageHighscoreEin(&hs, "C", 60);
-    TrageHighscoreEin(&hs, "D", 50);
-    TrageHighscoreEin(&hs, "E", 40);
-    TrageHighscoreEin(&hs, "F", 60);
-    const char* erwartet[] = {"C", "F", "A", "B", "D", "E"};
-    for (int i = 0; i < 6; ++i)
-        QCOMPARE(QByteArray(hs.Namen[i]), QByteArray(erwartet[i]));
-}
-
-void TestDatei::sortierenIstStabil()
-{
-    THighscore hs = Tabelle({{"a", 5}, {"b", 7}, {"c", 5}, {"d", -3}, {"e", 7},
-                             {"f", 0}, {"g", INT_MIN}, {"h", INT_MAX}, {"i", 5}, {"j", -3}});
-    SortiereHighscore(&hs);
-    const THighscore erwartet = Tabelle({{"h", INT_MAX}, {"b", 7}, {"e", 7}, {"a", 5}, {"c", 5},
-                                         {"i", 5}, {"f", 0}, {"d", -3}, {"j", -3}, {"g", INT_MIN}});
-    PruefeGleich(hs, erwartet);
-}
-
-void TestDatei::verschleiernHebtSichAuf()
-{
-    THighscore hs = Tabelle({{"Anna", 100}, {"ABCDEFGHIJKLMNO", -1}});
-    std::memset(hs.Namen[2], 'Z', 16);   // no zero byte, as only a damaged file has
-    hs.Namen[3][0] = 'x';
-    hs.Namen[3][5] = '\x0A';             // after the zero byte: left alone
-    const THighscore vorher = hs;
-    VerschleiereHighscore(&hs);
-    QCOMPARE(hs.Namen[3][5], '\x0A');
-    for (int r = 0; r < 4; ++r)   // no name character scrambles to zero
-        QCOMPARE(strnlen(hs.Namen[r], 16), strnlen(vorher.Namen[r], 16));
-    VerschleiereHighscore(&hs);
-    QCOMPARE(std::memcmp(&hs, &vorher, sizeof hs), 0);
 }
 
 void TestDatei::dateiformat()
@@ -424,33 +261,6 @@ void TestDatei::steuerbytesSindDaten()
         QCOMPARE(std::memcmp(datei.data() + 160 + 4 * r, ziel[r], 4), 0);
         QCOMPARE(datei[16 * r + 3], std::uint8_t(0x0A));
     }
-    THighscore gelesen;
-    LoadHighscore(&gelesen);
-    QVERIFY(m_meldungen.empty());
-    QCOMPARE(std::memcmp(&gelesen, &hs, sizeof hs), 0);
-}
-
-void TestDatei::hinUndZurueck_data()
-{
-    QTest::addColumn<int>("tabelle");
-    // 23 tables of ten 15-character names: position i of name j in table t holds
-    // byte 0x20 + (10t + j + i) mod 224, so every byte 0x20..0xFF (0x7F too)
-    // stands at every position of a name at least once.
-    for (int t = 0; t < 23; ++t)
-        QTest::addRow("bytes from 0x%02x", 0x20 + 10 * t) << t;
-}
-
-void TestDatei::hinUndZurueck()
-{
-    QFETCH(int, tabelle);
-    THighscore hs{};
-    const std::int32_t punkte[] = {INT_MAX, 1000, 1, 0, -1, -100, 0x0A0D1A00, -70000, 255, INT_MIN};
-    for (int j = 0; j < 10; ++j) {
-        for (int i = 0; i < 15; ++i)
-            hs.Namen[j][i] = char(0x20 + (10 * tabelle + j + i) % 224);
-        hs.Punktzahlen[j] = punkte[j];
-    }
-    SaveHighscore(&hs);
     THighscore gelesen;
     LoadHighscore(&gelesen);
     QVERIFY(m_meldungen.empty());
@@ -682,6 +492,10 @@ QByteArray TestDatei::StarteProzess(QProcess& p, const QStringList& argumente, c
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("LSAN_OPTIONS");
     env.insert("ASAN_OPTIONS", "detect_leaks=0");   // the helper is not about leaks
+    if (!m_vorladen.isEmpty()) {
+        env.insert("LD_PRELOAD", m_vorladen);
+        env.insert("ASAN_OPTIONS", "detect_leaks=0:verify_asan_link_order=0");
+    }
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(ordner);
     const QString helfer = QDir(m_ordner->path()).filePath("bin/datei_helfer");
@@ -813,26 +627,46 @@ void TestDatei::zweiSpieleZugleich()
     PruefeGleich(gelesen, Tabelle({{"Anna", 70}, {"Bert", 50}, {"Carl", 50}}));
     PruefeGleich(erstes, gelesen);
 
-    // A file damaged since loading: the game's own list is saved, as before.
+    // A file damaged since loading: what the game loaded earlier may have come
+    // from another file, so only its results go into the list.
     SchreibeDatei(Bytes(204, 0x55));
     THighscore eigene = Tabelle({{"Dora", 80}});
     const THighscoreErgebnis emil{"Emil", 10};
     SpeichereErgebnisse(&eigene, &emil, 1);
     LoadHighscore(&gelesen);
-    PruefeGleich(gelesen, Tabelle({{"Dora", 80}, {"Emil", 10}}));
+    PruefeGleich(gelesen, Tabelle({{"Emil", 10}}));
+    PruefeGleich(eigene, gelesen);
     QCOMPARE(Ordnerinhalt(), QStringList{"score.dat"});
 }
 
+void TestDatei::abgebrocheneSpeicherungen_data()
+{
+    QTest::addColumn<bool>("ohneSperre");
+    QTest::addColumn<int>("abbrueche");
+    QTest::newRow("with locks") << false << 150;
+    // A save here takes over 20 ms, so most kills come in the middle of one.
+    QTest::newRow("no flock, no exchange, slow rename") << true << 60;
+}
+
 // Saves killed at any moment leave the old or the new list, and at most one
-// other file, which the next save takes away.
+// other file, which the next save takes away: leftovers never pile up, also
+// where no save holds a lock.
 void TestDatei::abgebrocheneSpeicherungen()
 {
+    QFETCH(bool, ohneSperre);
+    QFETCH(int, abbrueche);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (ohneSperre) {
+        env.insert("LD_PRELOAD", OHNE_TAUSCH);
+        env.insert("ASAN_OPTIONS", "detect_leaks=0:verify_asan_link_order=0");
+    }
     const THighscore eins = Tabelle({{"Eins", 111}});
     const THighscore zwei = Tabelle({{"Zwei", 222}, {"Drei", 33}});
     std::mt19937 zufall(4711);
     std::uniform_int_distribution<int> pause(0, 20000);
-    for (int n = 0; n < 150; ++n) {
+    for (int n = 0; n < abbrueche; ++n) {
         QProcess p;
+        p.setProcessEnvironment(env);
         p.start(DATEI_HELFER, {"dauer"});
         QVERIFY(p.waitForReadyRead(10000));
         ::usleep(useconds_t(pause(zufall)));
@@ -911,6 +745,8 @@ void TestDatei::schreibschutz()
         h = StarteHelfer("save", o);
         QVERIFY2(h.code == 0, h.fehler.constData());
         QCOMPARE(h.meldungen, (std::vector<Meldung>{{speichern, MeldungsArt::Warnung}}));
+        // Readable again for the check: the test may be that very player.
+        QVERIFY(QFile::setPermissions(o + "/score.dat", lesbar));
         QVERIFY(LiesDatei(o + "/score.dat") == anna);
         QCOMPARE(Ordnerinhalt(o), QStringList{"score.dat"});
     }
@@ -963,22 +799,19 @@ void TestDatei::schreibschutz()
 void TestDatei::gemeinsamerOrdner()
 {
     if (::geteuid() != 0)
-        QFAIL("this case plays several users and must run as root");
+        QSKIP("this case plays several users, which only root can switch to");
     LegeHelferBereit();
-    const int gruppe = 60100;
-    const Benutzer anna{60001, 60001, {QString::number(gruppe)}};
-    const Benutzer bert{60002, 60002, {QString::number(gruppe)}};
     const QString o = QDir(m_ordner->path()).filePath("gemeinsam");
     QVERIFY(QDir().mkdir(o));
     const QByteArray liste = (o + "/score.dat").toLocal8Bit();
     SchreibeDatei(DateiAus(Tabelle({{"Alt", 5}})), o + "/score.dat");
-    QCOMPARE(::chown(o.toLocal8Bit().constData(), 0, gruppe), 0);
+    QCOMPARE(::chown(o.toLocal8Bit().constData(), 0, C_GRUPPE), 0);
     QCOMPARE(::chmod(o.toLocal8Bit().constData(), 0770), 0);
-    QCOMPARE(::chown(liste.constData(), anna.uid, gruppe), 0);
+    QCOMPARE(::chown(liste.constData(), C_ANNA.uid, C_GRUPPE), 0);
     QCOMPARE(::chmod(liste.constData(), 0660), 0);
 
     // Anna may replace her file, Bert only write into it.
-    for (const Benutzer& wer : {anna, bert, anna}) {
+    for (const Benutzer& wer : {C_ANNA, C_BERT, C_ANNA}) {
         Helfer h = StarteHelfer("load", o, wer);
         QVERIFY2(h.code == 0, h.fehler.constData());
         QVERIFY(h.meldungen.empty());
@@ -987,8 +820,8 @@ void TestDatei::gemeinsamerOrdner()
         QVERIFY(h.meldungen.empty());
         struct stat st {};
         QCOMPARE(::stat(liste.constData(), &st), 0);
-        QCOMPARE(int(st.st_uid), anna.uid);
-        QCOMPARE(int(st.st_gid), gruppe);
+        QCOMPARE(int(st.st_uid), C_ANNA.uid);
+        QCOMPARE(int(st.st_gid), C_GRUPPE);
         QCOMPARE(st.st_mode & 07777, mode_t(0660));
         QCOMPARE(st.st_size, off_t(204));
         QCOMPARE(Ordnerinhalt(o), QStringList{"score.dat"});
@@ -1006,6 +839,10 @@ void TestDatei::zusammenEndendeSpiele_data()
     QTest::newRow("no flock, no list yet") << "ohne" << false << false;
     QTest::newRow("no flock, existing list") << "ohne" << true << false;
     QTest::newRow("no flock for half of them, leftover file") << "gemischt" << true << true;
+    // Neither a lock nor an exchange of names, and a slow rename: a game's list
+    // may be renamed over by another's between its check and its rename.
+    QTest::newRow("no flock, no exchange, slow rename, no list yet") << "langsam" << false << false;
+    QTest::newRow("no flock, no exchange, slow rename, existing list") << "langsam" << true << false;
 }
 
 // Games that end together in one folder while the folder's lock cannot be
@@ -1015,6 +852,8 @@ void TestDatei::zusammenEndendeSpiele()
     QFETCH(QString, sperre);
     QFETCH(bool, vorhandeneListe);
     QFETCH(bool, rest);
+    if (sperre == "langsam")
+        m_vorladen = OHNE_TAUSCH;
     // Four games of two players and two old entries: all ten fit the list.
     constexpr int C_SPIELE = 4;
     const int runden = sperre == "besetzt" ? 5 : 15;
@@ -1083,27 +922,32 @@ void TestDatei::zusammenEndendeSpiele()
 void TestDatei::fremdeVerknuepfung_data()
 {
     QTest::addColumn<bool>("hart");
-    QTest::addColumn<int>("besitzer");   // who made the link: 1 Anna, 2 Bert, 0 root (the folder's owner)
-    QTest::addColumn<QString>("ziel");   // what Bert has there: "text", "leer" or nothing yet
-    QTest::addColumn<bool>("gefolgt");   // the list is created where the link points
-    QTest::newRow("Anna links Bert's notes") << false << 1 << "text" << false;
-    QTest::newRow("Anna links Bert's empty file") << false << 1 << "leer" << false;
-    QTest::newRow("hard link to Bert's notes") << true << 0 << "text" << false;
-    QTest::newRow("Anna's link to a new file of Bert's") << false << 1 << "" << false;
-    QTest::newRow("Bert's own link to where his list shall be") << false << 2 << "" << true;
-    QTest::newRow("the folder owner's link to where the list shall be") << false << 0 << "" << true;
+    QTest::addColumn<int>("besitzer");   // who made the link: 1 Anna, 2 Bert, 0 root
+    QTest::addColumn<int>("ordner");     // who owns the shared folder: 0 root, 1 Anna
+    QTest::addColumn<QString>("ziel");   // what Bert has there: "text", "leer", "liste" or nothing yet
+    QTest::addColumn<bool>("gefolgt");   // the list is written or created where the link points
+    QTest::newRow("Anna links Bert's notes") << false << 1 << 0 << "text" << false;
+    QTest::newRow("Anna links Bert's empty file") << false << 1 << 0 << "leer" << false;
+    QTest::newRow("Anna links Bert's private list") << false << 1 << 0 << "liste" << false;
+    QTest::newRow("hard link to Bert's notes") << true << 0 << 0 << "text" << false;
+    QTest::newRow("Anna's link to a new file of Bert's") << false << 1 << 0 << "" << false;
+    QTest::newRow("Anna owns the folder, her link to a new file of Bert's") << false << 1 << 1 << "" << false;
+    QTest::newRow("Bert's own link to his private list") << false << 2 << 0 << "liste" << true;
+    QTest::newRow("Bert's own link to where his list shall be") << false << 2 << 0 << "" << true;
+    QTest::newRow("root's link to where the list shall be") << false << 0 << 1 << "" << true;
 }
 
 // A folder shared by a group, where Anna replaced "score.dat" by a link to a
-// file in Bert's private folder. Bert ends a game: his file stays byte for
-// byte, the list goes into a file of its own. Only a link that Bert or the
-// folder's owner made to where nothing is yet gets the list where it points.
+// file in Bert's private folder. Bert ends a game: his file is neither read
+// nor written, the list goes into a file of its own, even where Anna owns the
+// folder. Only a link that Bert or root made is followed.
 void TestDatei::fremdeVerknuepfung()
 {
     if (::geteuid() != 0)
-        QFAIL("this case plays several users and must run as root");
+        QSKIP("this case plays several users, which only root can switch to");
     QFETCH(bool, hart);
     QFETCH(int, besitzer);
+    QFETCH(int, ordner);
     QFETCH(QString, ziel);
     QFETCH(bool, gefolgt);
     LegeHelferBereit();
@@ -1114,8 +958,8 @@ void TestDatei::fremdeVerknuepfung()
     const QString o = QDir(m_ordner->path()).filePath("gemeinsam");
     const QString privat = QDir(m_ordner->path()).filePath("bert");
     QVERIFY(QDir().mkdir(o) && QDir().mkdir(privat));
-    QCOMPARE(::chown(o.toLocal8Bit().constData(), 0, gruppe), 0);
-    QCOMPARE(::chmod(o.toLocal8Bit().constData(), 0770), 0);
+    QCOMPARE(::chown(o.toLocal8Bit().constData(), uid_t(uids[ordner]), gruppe), 0);
+    QCOMPARE(::chmod(o.toLocal8Bit().constData(), 02770), 0);
     QCOMPARE(::chown(privat.toLocal8Bit().constData(), bert.uid, bert.gid), 0);
     QCOMPARE(::chmod(privat.toLocal8Bit().constData(), 0700), 0);
 
@@ -1124,6 +968,8 @@ void TestDatei::fremdeVerknuepfung()
     if (!ziel.isEmpty()) {
         const QByteArray text = QByteArray("Bert's notes, not a list.\n").repeated(ziel == "text" ? 12 : 0);
         vorher.assign(text.begin(), text.end());
+        if (ziel == "liste")
+            vorher = DateiAus(Tabelle({{"Geheim", 70}}));
         SchreibeDatei(vorher, opfer);
         QCOMPARE(::chown(opfer.toLocal8Bit().constData(), bert.uid, bert.gid), 0);
         QCOMPARE(::chmod(opfer.toLocal8Bit().constData(), 0600), 0);
@@ -1140,7 +986,12 @@ void TestDatei::fremdeVerknuepfung()
     QVERIFY2(h.code == 0 && !h.abgestuerzt, h.fehler.constData());
     QVERIFY(std::find(h.meldungen.begin(), h.meldungen.end(), Meldung{speichern, MeldungsArt::Warnung})
             == h.meldungen.end());
-    const Bytes neu = DateiAus(Tabelle({{"Bert", 50}}));
+    if (!hart && besitzer == 1) {   // Anna's link is not read: as if there were no list
+        QVERIFY(!h.meldungen.empty());
+        QCOMPARE(h.meldungen.front(), (Meldung{ladeOeffnen, MeldungsArt::Warnung}));
+    }
+    const Bytes neu = DateiAus(gefolgt && ziel == "liste" ? Tabelle({{"Geheim", 70}, {"Bert", 50}})
+                                                          : Tabelle({{"Bert", 50}}));
     QCOMPARE(LiesDatei(o + "/score.dat"), neu);
     QCOMPARE(QFileInfo(o + "/score.dat").isSymLink(), gefolgt);
     if (gefolgt) {
@@ -1160,13 +1011,76 @@ void TestDatei::fremdeVerknuepfung()
     }
 }
 
+// Which of a folder's regular files hold a list with one of Bert's private
+// names.
+static QStringList DateienMitName(const QString& ordner, const QByteArray& name)
+{
+    QStringList gefunden;
+    for (const QFileInfo& f : QDir(ordner).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const Bytes b = LiesDatei(f.filePath());
+        Dateibytes bytes{};
+        std::copy_n(b.begin(), std::min(b.size(), bytes.size()), bytes.begin());
+        THighscore hs;
+        if (f.isSymLink() || !EntpackeBeiGueltigerPruefsumme(bytes, hs))
+            continue;
+        for (const auto& n : hs.Namen)
+            if (QByteArray(n, int(strnlen(n, 16))) == name)
+                gefunden << f.fileName();
+    }
+    return gefunden;
+}
+
+// In a group folder of mode 2770, Anna keeps swapping "score.dat" between a
+// link to Bert's private list and a list file of her own while Bert ends game
+// after game. Bert's private list never changes, and no file of the folder
+// ever holds his private entry.
+void TestDatei::linkTauschBeimSpeichern()
+{
+    if (::geteuid() != 0)
+        QSKIP("this case plays several users, which only root can switch to");
+    LegeHelferBereit();
+    const QString o = QDir(m_ordner->path()).filePath("gemeinsam");
+    const QString privat = QDir(m_ordner->path()).filePath("bert");
+    QVERIFY(QDir().mkdir(o) && QDir().mkdir(privat));
+    QCOMPARE(::chown(o.toLocal8Bit().constData(), 0, C_GRUPPE), 0);
+    QCOMPARE(::chmod(o.toLocal8Bit().constData(), 02770), 0);
+    QCOMPARE(::chown(privat.toLocal8Bit().constData(), C_BERT.uid, C_BERT.gid), 0);
+    QCOMPARE(::chmod(privat.toLocal8Bit().constData(), 0700), 0);
+    const QString geheim = privat + "/liste.dat";
+    const Bytes geheimeListe = DateiAus(Tabelle({{"Geheim", 70}}));
+    SchreibeDatei(geheimeListe, geheim);
+    QCOMPARE(::chown(geheim.toLocal8Bit().constData(), C_BERT.uid, C_BERT.gid), 0);
+    QCOMPARE(::chmod(geheim.toLocal8Bit().constData(), 0600), 0);
+    const QString vorlage = QDir(m_ordner->path()).filePath("bin/anna.dat");
+    SchreibeDatei(DateiAus(Tabelle({{"Anna", 1}})), vorlage);
+    QVERIFY(QFile::setPermissions(vorlage, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    Aufraeumen tauscher;
+    tauscher.prozesse.push_back(std::make_unique<QProcess>());
+    QProcess& tausch = *tauscher.prozesse.back();
+    tausch.setWorkingDirectory(o);
+    tausch.start("setpriv", {"--reuid=" + QString::number(C_ANNA.uid), "--regid=" + QString::number(C_ANNA.gid),
+                             "--groups=" + C_ANNA.gruppen.join(','), "sh", "-c",
+                             "while :; do ln -sfT \"$0\" l && mv -T l score.dat; cp \"$1\" d && mv -T d score.dat; done",
+                             geheim, vorlage});
+    QVERIFY(tausch.waitForStarted(10000));
+    for (int spiel = 0; spiel < 40; ++spiel) {
+        const Helfer h = StarteHelfer(QStringList{"ende", "Bert", QString::number(50 + spiel)}, o, C_BERT);
+        QVERIFY2(h.code == 0 && !h.abgestuerzt, h.fehler.constData());
+        QCOMPARE(LiesDatei(geheim), geheimeListe);
+        const QStringList verraten = DateienMitName(o, "Geheim");
+        QVERIFY2(verraten.isEmpty(), qPrintable(QString("game %1: %2").arg(spiel).arg(verraten.join(' '))));
+    }
+    QVERIFY2(tausch.state() == QProcess::Running, tausch.readAllStandardError().constData());
+}
+
 // A list that its owner Anna shares with Bert through an ACL, in a folder
 // that both may write: it stays shared whoever saves, with every other
 // extended attribute it carries.
 void TestDatei::geteilteListeMitAcl()
 {
     if (::geteuid() != 0)
-        QFAIL("this case plays several users and must run as root");
+        QSKIP("this case plays several users, which only root can switch to");
     const QString setfacl = QStandardPaths::findExecutable("setfacl");
     if (setfacl.isEmpty())
         QFAIL("setfacl not found; the ACL test needs it (acl)");
@@ -1226,7 +1140,7 @@ void TestDatei::geteilteListeMitAcl()
 void TestDatei::attributNurAmOrt()
 {
     if (::geteuid() != 0)
-        QFAIL("this case plays several users and must run as root");
+        QSKIP("this case plays several users, which only root can switch to");
     LegeHelferBereit();
     const Benutzer anna{60001, 60001, {}};
     const QString o = QDir(m_ordner->path()).filePath("anna");

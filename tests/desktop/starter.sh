@@ -66,15 +66,20 @@ starte "$tmp"
 
 # A player's own folder: their own picture, a dangling link to a stick under
 # the name of an installed picture and under another, links of an earlier
-# installation elsewhere, and a list on the stick that does not exist yet.
+# local installation, links whose paths only look like an installation's
+# (on a stick, or through "..") and a list on the stick that does not exist yet.
 export HOME="$tmp/eigen"
 ordner="$HOME/.local/share/wurfolino"
 mkdir -p "$ordner"
 cp "$bilder/5.bmp" "$ordner/3.bmp"
 ln -s /media/stick/4@2x.bmp "$ordner/4@2x.bmp"
 ln -s /media/stick/9.bmp "$ordner/9.bmp"
-ln -s /alt/share/games/wurfolino/1.bmp "$ordner/1.bmp"
-ln -s /alt/share/games/wurfolino/8.bmp "$ordner/8.bmp"
+ln -s /usr/local/share/games/wurfolino/1.bmp "$ordner/1.bmp"
+ln -s /usr/local/share/games/wurfolino/8.bmp "$ordner/8.bmp"
+mkdir -p "$tmp/usb/share/games/wurfolino"
+cp "$bilder/5.bmp" "$tmp/usb/share/games/wurfolino/5.bmp"
+ln -s "$tmp/usb/share/games/wurfolino/5.bmp" "$ordner/5.bmp"
+ln -s "$praefix/share/games/wurfolino/../wurfolino/6.bmp" "$ordner/6.bmp"
 ln -s "$tmp/stick/score.dat" "$ordner/score.dat"
 starte "$tmp"
 gezeichnet "a player's own folder"
@@ -83,6 +88,8 @@ verweist "$ordner/4@2x.bmp" /media/stick/4@2x.bmp
 verweist "$ordner/9.bmp" /media/stick/9.bmp
 verweist "$ordner/1.bmp" "$bilder/1.bmp"
 [ ! -L "$ordner/8.bmp" ] || fehler "the earlier installation's dangling 8.bmp was kept"
+verweist "$ordner/5.bmp" "$tmp/usb/share/games/wurfolino/5.bmp"
+verweist "$ordner/6.bmp" "$praefix/share/games/wurfolino/../wurfolino/6.bmp"
 verweist "$ordner/score.dat" "$tmp/stick/score.dat"
 [ ! -e "$tmp/stick" ] || fehler "something was written through the link score.dat"
 

@@ -52,7 +52,7 @@ spielt_in "$HOME/.local/share/wurfolino"
 # dangling link of the player's own stays.
 export XDG_DATA_HOME="$tmp/daten"
 mkdir -p "$XDG_DATA_HOME/wurfolino"
-ln -s /alt/share/games/wurfolino/9.bmp "$XDG_DATA_HOME/wurfolino/9.bmp"
+ln -s /usr/local/share/games/wurfolino/9.bmp "$XDG_DATA_HOME/wurfolino/9.bmp"
 ln -s /nirgends/8.bmp "$XDG_DATA_HOME/wurfolino/8.bmp"
 spielt_in "$XDG_DATA_HOME/wurfolino"
 [ ! -L "$XDG_DATA_HOME/wurfolino/9.bmp" ] || fehler "the stale link 9.bmp was kept"

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include <fcntl.h>
@@ -50,8 +52,9 @@ int VerdirbBild(const QString& pfad, const QString& art)
     }
     if (art == QStringLiteral("terminal")) {
         const int fd = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (fd >= 0 && ::grantpt(fd) == 0 && ::unlockpt(fd) == 0)
-            ::symlink(::ptsname(fd), name.constData());
+        // Without the link the case would test a missing picture instead.
+        if (fd < 0 || ::grantpt(fd) != 0 || ::unlockpt(fd) != 0 || ::symlink(::ptsname(fd), name.constData()) != 0)
+            qFatal("cannot link %s to a terminal: %s", name.constData(), std::strerror(errno));
         return fd;
     }
     if (art == QStringLiteral("muell")) {
