@@ -97,6 +97,15 @@ public:
     void PruefeSpielende();
     void Spielende();
 
+    // --- Quick keys: each works wherever the focus rests in the window ---
+    // 1 to 5 hold die n or let it go, and bring its box into focus.
+    void HalteTaste(int n);
+    // W rolls, or passes the turn while the button reads "Weiter".
+    void WuerfelnTaste();
+    // The arrows walk the entries that can be entered now: up and down in a
+    // column, left and right to the nearest row of the other column.
+    void PfeilTaste(int taste);
+
 private:
     void FormCreate();
     void LadeWuerfelBilder();
@@ -104,6 +113,15 @@ private:
     void VerbindeSpiel();
     void BeschrifteFuerVorleser();
     void OrdneTabFolge();
+    void RichteTastenEin();
+    // Whether the player acts by key: a quick key runs, or w has the focus
+    // (a click never gives it).
+    bool VonTastatur(const QWidget* w) const { return m_perTaste || w->hasFocus(); }
+    bool m_perTaste = false;
+    // What the last entry was, for the end of the game to say it first.
+    QString m_letzterEintrag;
+    QString Endansage() const;
+    bool AlleKartenVoll() const;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
     // Entries that can be entered now are tab stops; with the dice rolled,
