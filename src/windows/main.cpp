@@ -366,9 +366,10 @@ void TFrmMain::ZeigeTabStoppsUndVorschau()
         label->setFocusPolicy(offen && gewuerfelt ? Qt::TabFocus : Qt::NoFocus);
         const QString vorschau = offen && gewuerfelt ? Vorschau(e, Wurf.Wuerfel.data()) : QString();
         if (offen) {
-            QString beschreibung = EintragsBeschriftung(label) + QStringLiteral(", offen");
-            if (!vorschau.isEmpty())
-                beschreibung += QStringLiteral(", ") + vorschau;
+            // While it can be entered, the caption that labels it says row
+            // and score; a description would only say them again.
+            const QString beschreibung = vorschau.isEmpty() ? EintragsBeschriftung(label) + QStringLiteral(", offen")
+                                                            : QString();
             if (label->accessibleDescription() != beschreibung)
                 label->setAccessibleDescription(beschreibung);
         }
