@@ -224,6 +224,7 @@ void TFrmMain::BeschrifteFuerVorleser()
         WuerfelKaestchen(n)->setAccessibleName(KaestchenName(n, 0));
         WuerfelKaestchen(n)->setAccessibleDescription(QStringLiteral("Taste %1").arg(n));
     }
+    BtnWuerfeln->setAccessibleDescription(QStringLiteral("Taste W"));
     // Before the first game an entry is neither open nor used. Its caption
     // labels it too, so that a reader says the row with the focused entry.
     for (const TEintrag& e : Eintraege) {

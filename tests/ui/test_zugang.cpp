@@ -77,6 +77,7 @@ private slots:
         // A hold box names its die's face, and the key that holds it.
         QCOMPARE(Vorgelesen(Kaestchen(3)), QStringLiteral("Würfel 3: 4, behalten"));
         QCOMPARE(Beschreibung(Kaestchen(3)), QStringLiteral("Taste 3"));
+        QCOMPARE(Beschreibung(fenster->BtnWuerfeln), QStringLiteral("Taste W"));
 
         Klicke("LaChance");
         QCOMPARE(WuerfelNamen(), leer);
