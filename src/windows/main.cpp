@@ -108,7 +108,9 @@ QString WuerfelName(int n, std::int32_t augen)
 // A hold box named by its die and, while the die shows one, its face.
 QString KaestchenName(int n, std::int32_t augen)
 {
-    return augen == 0 ? QStringLiteral("Würfel %1 behalten").arg(n) : QStringLiteral("Würfel %1: %2, behalten").arg(n).arg(augen);
+    if (augen == 0)
+        return QStringLiteral("Würfel %1 behalten").arg(n);
+    return QStringLiteral("Würfel %1: %2, behalten").arg(n).arg(augen);
 }
 
 // A caption as a screen reader says it before more words: without its colon.

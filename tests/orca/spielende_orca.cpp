@@ -51,7 +51,8 @@ int main(int argc, char** argv)
     fenster.AnzahlSpieler = 2;
     fenster.Spieler[0].Name = "Anna";
     fenster.Spieler[1].Name = "Paul";
-    FuelleKarte(fenster.Spieler[0], "", {{"LaPentoloClick", 50}, {"LaGrosseStrasseClick", 40}, {"LaFullHouseClick", 25}});
+    FuelleKarte(fenster.Spieler[0], "",
+                {{"LaPentoloClick", 50}, {"LaGrosseStrasseClick", 40}, {"LaFullHouseClick", 25}});
     FuelleKarte(fenster.Spieler[1], "LaChanceClick", {{"LaKleineStrasseClick", 30}, {"LaFullHouseClick", 25}});
     fenster.AktuellerSpieler = 1;
     fenster.ZeigeSpielstand(fenster.Spieler[1]);

@@ -400,7 +400,8 @@ private slots:
         QCOMPARE(Wuerfel(), (Augen{1, 2, 1, 1, 1}));
         QCOMPARE(Vorgelesen(Kaestchen(3)), QStringLiteral("Würfel 3: 1, behalten"));
         QCOMPARE(Vorgelesen(fenster->LaSpieler),
-                 QStringLiteral("Gewürfelt: 1, 2, 1, 1, 1. Behalten: Würfel 1, 2. Versuche: 1. Anna ist an der Reihe!"));
+                 QStringLiteral("Gewürfelt: 1, 2, 1, 1, 1. Behalten: Würfel 1, 2. Versuche: 1. "
+                                "Anna ist an der Reihe!"));
 
         drueck(Qt::Key_3);
         ziehungen = {2, 2};
@@ -541,8 +542,9 @@ private slots:
         QTest::keyClick(Fokus(), Qt::Key_Return);
         wache.stop();
 
-        QCOMPARE(gesagt.value(0), QStringLiteral("Chance: 30 Punkte eingetragen. Spielende. Endstand: Paul 230 Punkte, "
-                                                 "Anna 100 Punkte. Herzlichen Glückwunsch!!!\nPaul gewinnt das Spiel!"));
+        QCOMPARE(gesagt.value(0), QStringLiteral("Chance: 30 Punkte eingetragen. Spielende. Endstand: "
+                                                 "Paul 230 Punkte, Anna 100 Punkte. "
+                                                 "Herzlichen Glückwunsch!!!\nPaul gewinnt das Spiel!"));
         // The list is read afresh: no file yet, so its warning comes between.
         QVERIFY(gesagt.value(1).startsWith(QStringLiteral("LoadHighscore() - ")));
         QCOMPARE(gesagt.mid(2), (QStringList{"Die 10 Besten...", "1. Paul 230"}));

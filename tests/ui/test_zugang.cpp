@@ -341,7 +341,9 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 folge << QApplication::focusWidget()->objectName();
             }
-            for (auto [link, taste] : {std::pair{about->Label8, Qt::Key_Return}, std::pair{about->Label16, Qt::Key_Space}}) {
+            const std::pair<KlickLabel*, Qt::Key> links[] = {{about->Label8, Qt::Key_Return},
+                                                             {about->Label16, Qt::Key_Space}};
+            for (const auto& [link, taste] : links) {
                 link->setFocus(Qt::TabFocusReason);
                 QTest::keyClick(link, taste);
             }
