@@ -455,6 +455,11 @@ private slots:
         QCOMPARE(Fokus(), Kaestchen(5));
         drueck(Qt::Key_5);
         QVERIFY(!Kaestchen(5)->isChecked());
+        // The digits of the number pad hold as well.
+        QTest::keyClick(Fokus(), Qt::Key_4, Qt::KeypadModifier);
+        QVERIFY(Kaestchen(4)->isChecked());
+        QTest::keyClick(Fokus(), Qt::Key_4, Qt::KeypadModifier);
+        QVERIFY(!Kaestchen(4)->isChecked());
         ziehungen = {5, 5, 5, 5, 5};
         drueck(Qt::Key_W);
         QCOMPARE(fenster->Wurf.AnzahlWuerfe, 2);
