@@ -220,7 +220,10 @@ def spiele(s):
     # The first activation of the window settles before the menu opens; a
     # menu that a late activation closed again is opened once more.
     time.sleep(1.5)
-    for _ in range(4):
+    # Without a window manager the popup's keyboard grab re-activates the
+    # window now and then, which closes the menu at once: a busy machine
+    # needs a few tries.
+    for _ in range(8):
         try:
             s.warte_auf(r"^Neues Spiel", "the first menu item", s.taste("alt+s"), SCHRITT)
             break
