@@ -15,6 +15,8 @@ inline bool FokusVonTastatur(Qt::FocusReason grund)
 // Drawn over the control after it has painted itself: two pixels wide, in a
 // colour that stands out from the card, the buttons and the dialogs alike.
 void ZeichneFokusRahmen(QWidget* w);
+// The same around a part of the control, as the current line of a list.
+void ZeichneFokusRahmen(QWidget* w, const QRect& wo);
 
 // A control that shows the frame while it has the focus from the keyboard.
 template <class Basis>

@@ -21,7 +21,13 @@ public:
     {
     }
 
-    QAccessible::Role role() const override { return Label()->Link() ? QAccessible::Link : QAccessible::StaticText; }
+    // A label that something listens to is there to be pressed, and says so.
+    QAccessible::Role role() const override
+    {
+        if (Label()->Link())
+            return QAccessible::Link;
+        return Label()->HatHandler() ? QAccessible::Button : QAccessible::StaticText;
+    }
 
     QString text(QAccessible::Text art) const override
     {
@@ -115,7 +121,12 @@ void KlickLabel::Klicke()
 
 bool KlickLabel::NimmtKlicks() const
 {
-    return isEnabled() && isSignalConnected(QMetaMethod::fromSignal(&KlickLabel::clicked));
+    return isEnabled() && HatHandler();
+}
+
+bool KlickLabel::HatHandler() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&KlickLabel::clicked));
 }
 
 bool KlickLabel::event(QEvent* ereignis)

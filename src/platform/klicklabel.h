@@ -1,8 +1,9 @@
 // A label that takes clicks and follows the mouse: the score card's entries,
 // the player strip and the links of the About dialog. Its text is always
 // plain, so a player's name shows exactly as typed. Screen readers see it as
-// a label (or a link) named by its text, with a press action that clicks it
-// whenever a click would do something. A label that takes the focus by Tab
+// a label, a link, or a button when something listens to its clicks, named
+// by its text, with a press action that clicks it whenever a click would do
+// something. A label that takes the focus by Tab
 // presses with Space and Enter as a click does, and shows a frame then.
 #pragma once
 
@@ -49,6 +50,8 @@ public:
     void Klicke();
     // Whether a click does anything at all: enabled, with a handler.
     bool NimmtKlicks() const;
+    // Whether something listens to its clicks.
+    bool HatHandler() const;
 
 signals:
     void clicked(KlickLabel* sender);

@@ -1,8 +1,12 @@
 #include "leseliste.h"
 
+#include "fokusrahmen.h"
+
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -45,6 +49,10 @@ public:
         QAccessible::State zustand;
         zustand.readOnly = true;
         zustand.invisible = !Liste()->isVisible();
+        zustand.focusable = Liste()->focusPolicy() != Qt::NoFocus;
+        zustand.selectable = zustand.focusable;
+        zustand.selected = Nummer() == Liste()->AktuelleZeile();
+        zustand.focused = zustand.selected && Liste()->hasFocus();
         return zustand;
     }
 
@@ -111,12 +119,14 @@ LeseListe::LeseListe(QWidget* parent)
     }();
     (void)fabrik;
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
+    // Keys only: it lets every click through to what lies beneath.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void LeseListe::setZeilen(const QStringList& zeilen)
 {
     const QStringList alt = std::exchange(m_zeilen, zeilen);
+    m_aktuell = std::min(m_aktuell, std::max(0, int(m_zeilen.size()) - 1));
     while (m_objekte.size() > std::size_t(m_zeilen.size())) {
         Melde(m_objekte.back(), QAccessible::ObjectDestroyed);
         delete m_objekte.back();
@@ -149,6 +159,67 @@ int LeseListe::ZeilenNummer(const QObject* zeile) const
         if (m_objekte[n] == zeile)
             return int(n);
     return -1;
+}
+
+void LeseListe::ZeigeZeile(int n)
+{
+    const int neu = std::clamp(n, 0, std::max(0, int(m_zeilen.size()) - 1));
+    if (neu == m_aktuell)
+        return;
+    m_aktuell = neu;
+    update();
+    MeldeFokus();
+}
+
+void LeseListe::keyPressEvent(QKeyEvent* ereignis)
+{
+    const int letzte = int(m_zeilen.size()) - 1;
+    int ziel = -1;
+    switch (ereignis->key()) {
+    case Qt::Key_Up: ziel = m_aktuell - 1; break;
+    case Qt::Key_Down: ziel = m_aktuell + 1; break;
+    case Qt::Key_Home:
+    case Qt::Key_PageUp: ziel = 0; break;
+    case Qt::Key_End:
+    case Qt::Key_PageDown: ziel = letzte; break;
+    default:
+        // Enter and Escape go on to the dialog.
+        QWidget::keyPressEvent(ereignis);
+        return;
+    }
+    m_rahmen = true;
+    ZeigeZeile(ziel);
+    update();
+}
+
+void LeseListe::focusInEvent(QFocusEvent* ereignis)
+{
+    // A frame for the keyboard, but not for the focus a dialog gives its
+    // list as it opens: the mouse player sees the list as before.
+    m_rahmen = FokusVonTastatur(ereignis->reason()) && isActiveWindow();
+    update();
+    QWidget::focusInEvent(ereignis);
+    // After Qt has told readers of the list itself, so that the line comes last.
+    QMetaObject::invokeMethod(this, &LeseListe::MeldeFokus, Qt::QueuedConnection);
+}
+
+void LeseListe::focusOutEvent(QFocusEvent* ereignis)
+{
+    m_rahmen = false;
+    update();
+    QWidget::focusOutEvent(ereignis);
+}
+
+void LeseListe::paintEvent(QPaintEvent* /*ereignis*/)
+{
+    if (m_rahmen && hasFocus() && !m_zeilen.isEmpty())
+        ZeichneFokusRahmen(this, ZeilenRechteck(m_aktuell));
+}
+
+void LeseListe::MeldeFokus()
+{
+    if (QObject* zeile = ZeilenObjekt(m_aktuell); zeile && hasFocus())
+        Melde(zeile, QAccessible::Focus);
 }
 
 #include "leseliste.moc"

@@ -5,8 +5,24 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <utility>
+
+namespace {
+QString& Vorspann()
+{
+    static QString vorspann;
+    return vorspann;
+}
+} // namespace
+
+void SageVorDerNaechstenMeldung(const QString& vorspann)
+{
+    Vorspann() = vorspann;
+}
 
 Antwort QtMeldung(const std::string& text, MeldungsArt art, Knoepfe knoepfe)
 {
@@ -29,6 +45,10 @@ Antwort QtMeldung(const std::string& text, MeldungsArt art, Knoepfe knoepfe)
 
     QMessageBox box(symbol, titel, AusAnsi(text), QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    // The text label keeps its text in its name, after what is to be said first.
+    if (const QString vorspann = std::exchange(Vorspann(), QString()); !vorspann.isEmpty())
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            label->setAccessibleName(vorspann + QLatin1Char(' ') + box.text());
     QPushButton* ok = nullptr;
     QPushButton* ja = nullptr;
     QPushButton* nein = nullptr;

@@ -5,10 +5,16 @@
 
 #include "meldung.h"
 
+#include <QString>
+
 #include <string>
 
 // Shows the dialog and waits; text is Windows-1252.
 Antwort QtMeldung(const std::string& text, MeldungsArt art, Knoepfe knoepfe);
+
+// What screen readers say before the text of the next message, once: the
+// message itself shows only its text. An empty text drops what is pending.
+void SageVorDerNaechstenMeldung(const QString& vorspann);
 
 // Installs QtMeldung into the rules' message seam.
 void InstalliereMeldungsDialog();

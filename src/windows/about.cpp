@@ -6,6 +6,8 @@
 
 #include <QUrl>
 
+#include <utility>
+
 TFrmAbout* FrmAbout = nullptr;
 
 TFrmAbout::TFrmAbout(QWidget* parent)
@@ -26,11 +28,31 @@ TFrmAbout::TFrmAbout(QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     FormCreate();
+    RichteFuerTastaturUndVorleserEin();
 }
 
 void TFrmAbout::FormCreate()
 {
     LaVersion->setText(QString::fromLatin1(C_ABOUT_VERSION));
+}
+
+void TFrmAbout::RichteFuerTastaturUndVorleserEin()
+{
+    // Tab goes from OK through the links; each is named by its caption too.
+    QWidget* vorher = BitBtn1;
+    const std::pair<KlickLabel*, KlickLabel*> links[] = {{Label7, Label8}, {Label9, Label10}, {Label15, Label16}};
+    for (const auto& [beschriftung, link] : links) {
+        link->setFocusPolicy(Qt::TabFocus);
+        beschriftung->setBuddy(link);
+        QWidget::setTabOrder(vorher, link);
+        vorher = link;
+    }
+    // Readers read a dialog's loose texts of three words or more as it
+    // opens. So the short rows speak through the texts beside them, which
+    // keep what they show at the start of their names.
+    LaHighscoreTitel->setAccessibleName(LaHighscoreTitel->text() + QStringLiteral(", Version ") + LaVersion->text());
+    Label5->setAccessibleName(Label5->text() + QLatin1Char(' ') + Label6->text());
+    Label11->setAccessibleName(Label11->text() + QLatin1Char(' ') + Label12->text());
 }
 
 void TFrmAbout::AboutMouseEnter(KlickLabel* sender)

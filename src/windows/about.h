@@ -25,6 +25,7 @@ public:
 
 private:
     void FormCreate();
+    void RichteFuerTastaturUndVorleserEin();
 };
 
 // The program's one About dialog.

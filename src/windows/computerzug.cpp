@@ -235,9 +235,10 @@ void TFrmMain::ComputerZugEintragen()
     const std::int32_t punkte = ComputerKarten ? ComputerKarten->punkte : eintrag.Regel(Wurf.Wuerfel.data());
     ComputerPlan.reset();
     ComputerKarten.reset();
-    TrageEin(eintrag, punkte);
-    Melde(name + QStringLiteral(" trägt ein: ") + OhneDoppelpunkt(BeschriftungsLabel(eintrag)->text()) + QStringLiteral(": ") + PunkteText(punkte) + QLatin1Char('.'),
-          false);
+    TrageEin(eintrag, punkte,
+             name + QStringLiteral(" trägt ein: ") + OhneDoppelpunkt(BeschriftungsLabel(eintrag)->text())
+                 + QStringLiteral(": ") + PunkteText(punkte) + QLatin1Char('.'),
+             false);
 }
 
 void TFrmMain::ComputerMeldet(const QString& text)

@@ -46,18 +46,29 @@ TFrmHighscore::TFrmHighscore(QWidget* parent)
     LaHighscoreTitel->move((width() - LaHighscoreTitel->width()) / 2, LaHighscoreTitel->y());
 
     connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
+    // The list first: Tab goes from the list to OK and back.
+    QWidget::setTabOrder(LiHighscore, BtnOk);
 }
 
 void TFrmHighscore::setVisible(bool sichtbar)
 {
-    if (sichtbar && !isVisible())
+    if (sichtbar && !isVisible()) {
         FormShow();
+        LiHighscore->ZeigeZeile(0);
+        LiHighscore->setFocus(Qt::OtherFocusReason);
+    }
     QDialog::setVisible(sichtbar);
+    if (!sichtbar && !m_vorspann.isEmpty()) {
+        m_vorspann.clear();
+        LaHighscoreTitel->setAccessibleName(QString());
+    }
 }
 
 void TFrmHighscore::FormShow()
 {
     ZeigeHighscore();
+    if (!m_vorspann.isEmpty())
+        LaHighscoreTitel->setAccessibleName(m_vorspann + QLatin1Char(' ') + LaHighscoreTitel->text());
 }
 
 void TFrmHighscore::ZeigeHighscore()

@@ -28,11 +28,17 @@ public:
     // byte past the field, even when a damaged file left no zero byte in it.
     static std::string FormatName(const char (&name)[C_HIGHSCORE_NAMENSFELD]);
 
-    // Runs FormShow before the dialog appears, so the list is fresh when it does.
+    // Runs FormShow before the dialog appears, so the list is fresh when it
+    // does, and puts the focus on the list: a reader says its first place.
     void setVisible(bool sichtbar) override;
+
+    // What screen readers say with the title at the next showing only, as
+    // the end of a game without a congratulation says its totals.
+    void SageVorDemZeigen(const QString& vorspann) { m_vorspann = vorspann; }
 
 private:
     void FormShow();
+    QString m_vorspann;
 };
 
 // The program's one highscore dialog.

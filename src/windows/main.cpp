@@ -6,6 +6,7 @@
 #include "festerdialog.h"
 #include "highscore.h"
 #include "meldung.h"
+#include "meldungsdialog.h"
 #include "neuesspiel.h"
 #include "plattform.h"
 #include "ressourcen.h"
@@ -16,8 +17,12 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QScopedValueRollback>
+#include <QShortcut>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <utility>
@@ -100,6 +105,14 @@ QString WuerfelName(int n, std::int32_t augen)
     return QStringLiteral("Würfel %1: ").arg(n) + (augen == 0 ? QStringLiteral("leer") : QString::number(augen));
 }
 
+// A hold box named by its die and, while the die shows one, its face.
+QString KaestchenName(int n, std::int32_t augen)
+{
+    if (augen == 0)
+        return QStringLiteral("Würfel %1 behalten").arg(n);
+    return QStringLiteral("Würfel %1: %2, behalten").arg(n).arg(augen);
+}
+
 // A caption as a screen reader says it before more words: without its colon.
 QString OhneDoppelpunkt(QString text)
 {
@@ -117,6 +130,38 @@ QString EintragsBeschriftung(const KlickLabel* label)
     const auto* beschriftung =
         eintrag ? FindeControl<QLabel>(label->window(), QString::fromLatin1(eintrag->BeschriftungsLabel)) : nullptr;
     return beschriftung ? OhneDoppelpunkt(beschriftung->text()) : QString();
+}
+
+// Where an arrow key leads in a card whose open entries stand in two
+// columns, each top to bottom; nowhere (nullptr) past a column's end.
+KlickLabel* NaechstesFeld(const QList<KlickLabel*>& links, const QList<KlickLabel*>& rechts, KlickLabel* jetzt,
+                          int taste)
+{
+    const bool inLinks = jetzt && links.contains(jetzt);
+    const bool inRechts = jetzt && rechts.contains(jetzt);
+    if (!inLinks && !inRechts) {
+        // From outside the card: Right into the right column, the others
+        // into the left; Up at the bottom, the others at the top.
+        const bool nachRechts = (taste == Qt::Key_Right && !rechts.isEmpty()) || links.isEmpty();
+        const QList<KlickLabel*>& spalte = nachRechts ? rechts : links;
+        if (spalte.isEmpty())
+            return nullptr;
+        return taste == Qt::Key_Up ? spalte.last() : spalte.first();
+    }
+    const QList<KlickLabel*>& eigene = inLinks ? links : rechts;
+    const qsizetype i = eigene.indexOf(jetzt);
+    if (taste == Qt::Key_Up)
+        return i > 0 ? eigene[i - 1] : nullptr;
+    if (taste == Qt::Key_Down)
+        return i + 1 < eigene.size() ? eigene[i + 1] : nullptr;
+    if ((taste == Qt::Key_Left) == inLinks)
+        return nullptr;
+    // Across: the nearest row of the other column, the upper one on a tie.
+    KlickLabel* bestes = nullptr;
+    for (KlickLabel* l : inLinks ? rechts : links)
+        if (!bestes || std::abs(l->y() - jetzt->y()) < std::abs(bestes->y() - jetzt->y()))
+            bestes = l;
+    return bestes;
 }
 
 } // namespace
@@ -147,6 +192,7 @@ TFrmMain::TFrmMain(QWidget* parent)
     BeschrifteFuerVorleser();
     ErstelleComputerUndTipp();
     OrdneTabFolge();
+    RichteTastenEin();
     adjustSize();
     ZentriereAufBildschirm(this);
     FormCreate();
@@ -178,8 +224,10 @@ void TFrmMain::BeschrifteFuerVorleser()
     // card's numbers get what a screen reader needs to tell them apart.
     for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
         WuerfelBild(n)->setAccessibleName(WuerfelName(n, 0));
-        WuerfelKaestchen(n)->setAccessibleName(QStringLiteral("Würfel %1 behalten").arg(n));
+        WuerfelKaestchen(n)->setAccessibleName(KaestchenName(n, 0));
+        WuerfelKaestchen(n)->setAccessibleDescription(QStringLiteral("Taste %1").arg(n));
     }
+    BtnWuerfeln->setAccessibleDescription(QStringLiteral("Taste W"));
     // Before the first game an entry is neither open nor used. Its caption
     // labels it too, so that a reader says the row with the focused entry.
     for (const TEintrag& e : Eintraege) {
@@ -322,9 +370,10 @@ void TFrmMain::ZeigeTabStoppsUndVorschau()
         label->setFocusPolicy(offen && gewuerfelt ? Qt::TabFocus : Qt::NoFocus);
         const QString vorschau = offen && gewuerfelt ? Vorschau(e, Wurf.Wuerfel.data()) : QString();
         if (offen) {
-            QString beschreibung = EintragsBeschriftung(label) + QStringLiteral(", offen");
-            if (!vorschau.isEmpty())
-                beschreibung += QStringLiteral(", ") + vorschau;
+            // While it can be entered, the caption that labels it says row
+            // and score; a description would only say them again.
+            const QString beschreibung = vorschau.isEmpty() ? EintragsBeschriftung(label) + QStringLiteral(", offen")
+                                                            : QString();
             if (label->accessibleDescription() != beschreibung)
                 label->setAccessibleDescription(beschreibung);
         }
@@ -353,15 +402,14 @@ void TFrmMain::Melde(const QString& was, bool vonTastatur)
     // label speaks, and the tries label beside the button when the player
     // label has the focus already. Only the one that spoke is a tab stop.
     const bool ansagen = vonTastatur || QAccessible::isActive();
-    KlickLabel* sprecher = LaVersuche->focusPolicy() & Qt::TabFocus ? LaVersuche : LaSpieler;
-    if (ansagen && sprecher->hasFocus())
-        sprecher = sprecher == LaSpieler ? LaVersuche : LaSpieler;
+    KlickLabel* sprecher = ansagen && LaSpieler->hasFocus() ? LaVersuche : LaSpieler;
     KlickLabel* anderer = sprecher == LaSpieler ? LaVersuche : LaSpieler;
 
     QString name = was.isEmpty() ? LaSpieler->text() : was + QLatin1Char(' ') + LaSpieler->text();
-    // The tries label says the tries it shows, once.
+    // The tries label says the tries it shows, once, and not at all at the
+    // start of a turn, whose news implies all three.
     const QString versuche = QString(LaVersuche->text()).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-    if (sprecher == LaVersuche && !name.contains(versuche))
+    if (sprecher == LaVersuche && Wurf.AnzahlWuerfe > 0 && !name.contains(versuche))
         name += QLatin1Char(' ') + LaVersuche->text();
     sprecher->setAccessibleName(name == sprecher->text() ? QString() : name);
     sprecher->setFocusPolicy(Qt::TabFocus);
@@ -435,6 +483,7 @@ void TFrmMain::ZeigeWuerfelBild(int n, std::int32_t augen)
     bild->setPixmap(WuerfelBilder[augen]);
     // What the picture shows, for those who cannot see it.
     bild->setAccessibleName(WuerfelName(n, augen));
+    WuerfelKaestchen(n)->setAccessibleName(KaestchenName(n, augen));
 }
 
 KlickLabel* TFrmMain::NamensLabel(int n) const
@@ -486,7 +535,7 @@ void TFrmMain::NeuesSpiel1Click()
 void TFrmMain::BtnWuerfelnClick()
 {
     // A click never gives the button the focus: with it, the key pressed it.
-    const bool vonTastatur = BtnWuerfeln->hasFocus();
+    const bool vonTastatur = VonTastatur(BtnWuerfeln);
     if (WarteAufWeiter) {
         WarteAufWeiter = false;
         BtnWuerfeln->setText(QStringLiteral("Würfeln"));
@@ -575,7 +624,7 @@ void TFrmMain::LaBonusWuerfelClick(KlickLabel* /*sender*/)
     TSpieler& spieler = Spieler[AktuellerSpieler];
     if (spieler.Belegt[C_FLAG_BONUSWUERFEL] || Wurf.AnzahlWuerfe == 0 || !DarfSpielerHandeln())
         return;
-    const bool vonTastatur = LaBonusWuerfel->hasFocus();
+    const bool vonTastatur = VonTastatur(LaBonusWuerfel);
     NimmBonusWuerfel();
     Melde(QStringLiteral("Bonuswürfel aktiviert: ein Wurf mehr. ") + VersucheGesprochen(3 - Wurf.AnzahlWuerfe),
           vonTastatur);
@@ -604,20 +653,24 @@ void TFrmMain::Eintragen(const TEintrag* eintrag)
     if (Wurf.AnzahlWuerfe == 0 || !DarfSpielerHandeln())
         return;
     KlickLabel* label = EintragsLabel(*eintrag);
-    const bool vonTastatur = label->hasFocus();
+    const bool vonTastatur = VonTastatur(label);
     // "17+4 Chance:" plays its card game in message dialogs right here.
-    TrageEin(*eintrag, eintrag->Regel(Wurf.Wuerfel.data()));
-    const std::int32_t punkte = spieler.Punkte[eintrag->Slot];
-    Melde(EintragsBeschriftung(label) + QStringLiteral(": ") + Punkte(punkte) + QStringLiteral(" eingetragen."),
-          vonTastatur);
+    const std::int32_t punkte = eintrag->Regel(Wurf.Wuerfel.data());
+    TrageEin(*eintrag, punkte,
+             EintragsBeschriftung(label) + QStringLiteral(": ") + Punkte(punkte) + QStringLiteral(" eingetragen."),
+             vonTastatur);
 }
 
-void TFrmMain::TrageEin(const TEintrag& eintrag, std::int32_t punkte)
+void TFrmMain::TrageEin(const TEintrag& eintrag, std::int32_t punkte, const QString& ansage, bool vonTastatur)
 {
     TSpieler& spieler = Spieler[AktuellerSpieler];
     spieler.Punkte[eintrag.Slot] = punkte;
     spieler.Belegt[eintrag.Flag] = 1;
+    m_letzterEintrag = ansage;
     NachEintrag(Wurf);
+    // The end of the game has said the entry already, before its dialogs.
+    Melde(AlleKartenVoll() ? QString() : m_letzterEintrag, vonTastatur);
+    m_letzterEintrag.clear();
 }
 
 void TFrmMain::EintragenXer(KlickLabel* sender)
@@ -672,9 +725,16 @@ void TFrmMain::Spielende()
     const std::string& name = Spieler[sieger].Name;
     ZeigeSpielerText(AusAnsi(name) + QStringLiteral(" gewinnt!"));
 
-    if (AnzahlSpieler > 1)
+    // The first window of the end says it all to screen readers: the
+    // congratulation with two or more players, else the list.
+    if (AnzahlSpieler > 1) {
+        SageVorDerNaechstenMeldung(Endansage());
         ZeigeMeldung(NachAnsi(QStringLiteral("Herzlichen Glückwunsch!!!\n")) + name + " gewinnt das Spiel!",
                      MeldungsArt::Information, Knoepfe::Ok);
+        SageVorDerNaechstenMeldung(QString());
+    } else if (FrmHighscore) {
+        FrmHighscore->SageVorDemZeigen(Endansage() + QLatin1Char(' ') + LaSpieler->text());
+    }
 
     THighscore hs{};
     LoadHighscore(&hs);
@@ -692,4 +752,79 @@ void TFrmMain::Spielende()
     // The dialog reads the file again and so shows the list just written.
     if (FrmHighscore)
         FrmHighscore->exec();
+}
+
+bool TFrmMain::AlleKartenVoll() const
+{
+    for (int i = 0; i < AnzahlSpieler; ++i)
+        if (!KarteVoll(Spieler[i]))
+            return false;
+    return AnzahlSpieler > 0;
+}
+
+QString TFrmMain::Endansage() const
+{
+    // Best first; of equal totals the earlier player, who wins then.
+    QList<int> reihe;
+    for (int i = 0; i < AnzahlSpieler; ++i)
+        reihe << i;
+    std::stable_sort(reihe.begin(), reihe.end(),
+                     [this](int a, int b) { return SummeGesamt(Spieler[a]) > SummeGesamt(Spieler[b]); });
+    QStringList summen;
+    for (int i : reihe)
+        summen << AusAnsi(Spieler[i].Name) + QLatin1Char(' ') + Punkte(SummeGesamt(Spieler[i]));
+    QString ansage = m_letzterEintrag.isEmpty() ? QString() : m_letzterEintrag + QLatin1Char(' ');
+    return ansage + QStringLiteral("Spielende. Endstand: ") + summen.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+// --- Quick keys ------------------------------------------------------------------
+
+void TFrmMain::RichteTastenEin()
+{
+    // Window-wide: they work wherever the focus rests here, and not while a
+    // dialog or a menu is open. T stays free for other commands.
+    const auto taste = [this](QKeySequence folge, auto handlung) {
+        connect(new QShortcut(folge, this), &QShortcut::activated, this, handlung);
+    };
+    for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
+        taste(QKeySequence(Qt::Key_0 + n), [this, n] { HalteTaste(n); });
+    taste(QKeySequence(Qt::Key_W), [this] { WuerfelnTaste(); });
+    for (int pfeil : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right})
+        taste(QKeySequence(pfeil), [this, pfeil] { PfeilTaste(pfeil); });
+}
+
+void TFrmMain::HalteTaste(int n)
+{
+    // Toggled first, then focused: a reader says the box once, as it is now.
+    QCheckBox* kaestchen = WuerfelKaestchen(n);
+    kaestchen->toggle();
+    kaestchen->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TFrmMain::WuerfelnTaste()
+{
+    if (!BtnWuerfeln->isEnabled())
+        return;
+    const QScopedValueRollback<bool> perTaste(m_perTaste, true);
+    BtnWuerfeln->click();
+}
+
+void TFrmMain::PfeilTaste(int taste)
+{
+    // The entries that Tab reaches now, by column (left of the right
+    // column's first row or not) and top to bottom.
+    QList<KlickLabel*> links;
+    QList<KlickLabel*> rechts;
+    for (const TEintrag& e : Eintraege) {
+        KlickLabel* label = EintragsLabel(e);
+        if (label->isEnabled() && (label->focusPolicy() & Qt::TabFocus))
+            (label->x() < LaAbgezogen->x() ? links : rechts) << label;
+    }
+    const auto vonOben = [](const KlickLabel* a, const KlickLabel* b) { return a->y() < b->y(); };
+    std::sort(links.begin(), links.end(), vonOben);
+    std::sort(rechts.begin(), rechts.end(), vonOben);
+
+    KlickLabel* ziel = NaechstesFeld(links, rechts, qobject_cast<KlickLabel*>(focusWidget()), taste);
+    if (ziel)
+        ziel->setFocus(Qt::TabFocusReason);
 }

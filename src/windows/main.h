@@ -102,6 +102,15 @@ public:
     void PruefeSpielende();
     void Spielende();
 
+    // --- Quick keys: each works wherever the focus rests in the window ---
+    // 1 to 5 hold die n or let it go, and bring its box into focus.
+    void HalteTaste(int n);
+    // W rolls, or passes the turn while the button reads "Weiter".
+    void WuerfelnTaste();
+    // The arrows walk the entries that can be entered now: up and down in a
+    // column, left and right to the nearest row of the other column.
+    void PfeilTaste(int taste);
+
     // --- Computer seats and advice ---
     // Seats the computer plays, taken from the new game dialog with the names.
     std::array<bool, C_MAX_SPIELER> Computer{};
@@ -130,6 +139,15 @@ private:
     void VerbindeSpiel();
     void BeschrifteFuerVorleser();
     void OrdneTabFolge();
+    void RichteTastenEin();
+    // Whether the player acts by key: a quick key runs, or w has the focus
+    // (a click never gives it).
+    bool VonTastatur(const QWidget* w) const { return m_perTaste || w->hasFocus(); }
+    bool m_perTaste = false;
+    // What the last entry was, for the end of the game to say it first.
+    QString m_letzterEintrag;
+    QString Endansage() const;
+    bool AlleKartenVoll() const;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
     // Entries that can be entered now are tab stops; with the dice rolled,
@@ -150,8 +168,9 @@ private:
     QCheckBox* WuerfelKaestchen(int n) const;
     KlickLabel* NamensLabel(int n) const;
 
-    // Stores an entry's score and ends the turn: the last step of every entry.
-    void TrageEin(const TEintrag& eintrag, std::int32_t punkte);
+    // The last step of every entry: stores the score, ends the turn and says
+    // what was entered.
+    void TrageEin(const TEintrag& eintrag, std::int32_t punkte, const QString& ansage, bool vonTastatur);
     // Uses the current player's bonus die: one roll more.
     void NimmBonusWuerfel();
 

@@ -1,14 +1,19 @@
 #!/usr/bin/python3
-"""Plays one turn of two players with the keyboard alone while the screen
+"""Plays two turns of two players with the keyboard alone while the screen
 reader Orca runs, and checks what Orca says: the warning about the missing
-list and the highscore dialog, the new game dialog with its player count, the roll button, the faces after a roll, an entry with its row
-and score, the entry made, and whose turn it is after "Weiter".
+list and the highscore dialog with its first place, the new game dialog with
+its player count; one turn by Tab: the roll button, the faces after a roll,
+an entry with its row and score, the entry made, and whose turn it is after
+"Weiter"; one turn by the quick keys, counted: faces, holds, the entry and
+the turn. Then the end of a game, in a build of the game that starts one
+entry before its end: the last entry, every total and the winner, and the
+list with its first two places.
 
 Keys go to a virtual display through xdotool, a few hundred milliseconds
 apart as a person types, since Orca sees every key before the game does.
 Orca runs without a voice and logs each utterance as "SPEECH OUTPUT: '...'"
 to a terminal that script(1) records. Run inside a private D-Bus session:
-    dbus-run-session -- orca_tastatur.py PROGRAM DICE_FOLDER
+    dbus-run-session -- orca_tastatur.py PROGRAM DICE_FOLDER END_PROGRAM
 Every wait has a deadline; anything missing is a failure. The one skip: an
 Orca of this user runs already, which the test must not stop.
 """
@@ -65,10 +70,18 @@ class Sitzung:
             ["script", "-qfec", "orca --debug-file=/dev/tty", self.protokoll],
             env=self.umgebung, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL))
         self.warte_auf_zeile(r"ORCA: Starting registry", "Orca to start")
-        spiel = os.path.join(self.ordner, "spiel")
-        os.mkdir(spiel)
+        self.neues_spiel(programm, wuerfel_ordner)
+
+    def neues_spiel(self, programm, wuerfel_ordner):
+        """Ends the game running, if any, and starts programm in a folder of
+        its own with the dice."""
+        if self.spiel is not None:
+            beende(self.spiel)
+            self.prozesse.remove(self.spiel)
+        spiel = tempfile.mkdtemp(prefix="spiel-", dir=self.ordner)
         for i in range(7):
             shutil.copy(os.path.join(wuerfel_ordner, f"{i}.bmp"), spiel)
+        self.neu_gesagt()
         self.spiel = subprocess.Popen([os.path.abspath(programm)], cwd=spiel, env=dict(self.umgebung, QT_QPA_PLATFORM="xcb"))
         self.prozesse.append(self.spiel)
 
@@ -196,16 +209,21 @@ def spiele(s):
     s.warte_auf(r"^OK push button", "the warning's button", ab)
     ab = s.taste("Return")
     s.warte_auf(r"^Highscore dialog", "the highscore dialog", ab)
-    s.warte_auf(r"^OK push button", "the dialog's button", ab)
+    s.warte_auf(r"^1\. leer", "the list's first place", ab)
+    s.taste_bis("Tab", r"^OK push button", "the dialog's button", 2)
+    s.taste_bis("Tab", r"^1\. leer", "the list again", 2)
     ab = s.taste("Return")
     s.warte_auf_zeile(r"window:deactivate for \[dialog \| Highscore\]", "the highscore dialog to close")
     s.xdotool("windowfocus", "--sync", fenster)
     s.warte_auf(r"^Wurfolino <", "the main window after the list", ab)
-    print("ok - the warning read in full, then the list of the ten best")
+    print("ok - the warning read in full, then the list of the ten best from its first place; Tab reaches OK")
     # The first activation of the window settles before the menu opens; a
     # menu that a late activation closed again is opened once more.
     time.sleep(1.5)
-    for _ in range(4):
+    # Without a window manager the popup's keyboard grab re-activates the
+    # window now and then, which closes the menu at once: a busy machine
+    # needs a few tries.
+    for _ in range(8):
         try:
             s.warte_auf(r"^Neues Spiel", "the first menu item", s.taste("alt+s"), SCHRITT)
             break
@@ -240,7 +258,8 @@ def spiele(s):
     print(f"ok - after the roll Orca said the faces {augen}: {wurf.string!r}")
 
     einer = augen.count(1)
-    eintrag = s.taste_bis("Tab", r"^1er, ergibt (-?\d+) Punkte? <eintragen> label", "the entry '1er' with its score")
+    eintrag = s.taste_bis("Tab", r"^1er, ergibt (-?\d+) Punkte? <eintragen> push button",
+                          "the entry '1er' with its score, to press")
     if int(eintrag.group(1)) != einer:
         raise Fehlschlag(f"Orca said '1er' scores {eintrag.group(1)}, the dice give {einer}: {eintrag.string!r}")
     print(f"ok - the entry said with its row and score: {eintrag.string!r}")
@@ -253,6 +272,79 @@ def spiele(s):
     ab = s.taste("space")
     wer = s.warte_auf(r"Paul ist an der Reihe!", "whose turn it is", ab)
     print(f"ok - after 'Weiter' Orca said {wer.string!r}")
+    schnell(s)
+
+
+def wurf(s, ab, behalten):
+    """The faces of a roll as Orca says them, with the dice held named."""
+    muster = r"Gewürfelt: (\d), (\d), (\d), (\d), (\d)\. Behalten: " + re.escape(behalten)
+    return [int(a) for a in s.warte_auf(muster, f"the faces, with {behalten} held", ab).groups()]
+
+
+def halte(s, n, augen):
+    ab = s.taste(str(n))
+    s.warte_auf(rf"^Würfel {n}: {augen[n - 1]}, behalten check box checked", f"die {n} held with its face", ab)
+
+
+def schnell(s):
+    """Paul's turn by the quick keys: roll, keep two, roll, keep one more,
+    roll, enter, "Weiter"."""
+    tasten = 0
+
+    def taste(name):
+        nonlocal tasten
+        tasten += 1
+        return s.taste(name)
+
+    augen = wurf(s, taste("w"), "keiner")
+    for n in (1, 2):
+        tasten += 1
+        halte(s, n, augen)
+    zweiter = wurf(s, taste("w"), "Würfel 1, 2")
+    if zweiter[:2] != augen[:2]:
+        raise Fehlschlag(f"held dice changed: {augen} then {zweiter}")
+    tasten += 1
+    halte(s, 3, zweiter)
+    dritter = wurf(s, taste("w"), "Würfel 1, 2, 3")
+    if dritter[:3] != zweiter[:3]:
+        raise Fehlschlag(f"held dice changed: {zweiter} then {dritter}")
+    print(f"ok - three rolls and three holds by keys, each face said: {augen}, {zweiter}, {dritter}")
+    einer = dritter.count(1)
+    eintrag = s.warte_auf(rf"^1er, ergibt {einer} Punkte? <eintragen> push button", "the entry '1er' by the arrow",
+                          taste("Down"))
+    ab = taste("Return")
+    s.warte_auf(rf"^1er: {re.escape(punkte(einer))} eingetragen\. Nächster Spieler\.\.\. label", "the entry made", ab)
+    wer = s.warte_auf(r"^Anna ist an der Reihe! label", "whose turn it is, alone", taste("w"))
+    if tasten > 10:
+        raise Fehlschlag(f"the turn took {tasten} keys")
+    print(f"ok - a turn by quick keys in {tasten} keys: {eintrag.string!r}, then {wer.string!r}")
+
+
+def spielende(s):
+    """Paul's last entry: the congratulation says the entry, every total and
+    the winner; the list opens on its first place and the arrows read on."""
+    s.neu_gesagt()
+    ab = len(s.gesagt)
+    fenster = subprocess.run(["xdotool", "search", "--sync", "--name", "^Wurfolino <"], env=s.umgebung,
+                             stdout=subprocess.PIPE, text=True, timeout=FRIST, check=True).stdout.split()[0]
+    s.xdotool("windowfocus", "--sync", fenster)
+    s.warte_auf(r"^Wurfolino <", "the main window", ab)
+    time.sleep(1.5)
+    augen = wurf(s, s.taste("w"), "keiner")
+    summe = sum(augen)
+    s.warte_auf(rf"^Chance, ergibt {summe} Punkte <eintragen> push button", "the last open entry", s.taste("Down"))
+    ab = s.taste("Return")
+    ende = s.warte_auf(rf"Chance: {summe} Punkte eingetragen\. Spielende\. Endstand: Anna 115 Punkte, "
+                       rf"Paul {55 + summe} Punkte\. Herzlichen Glückwunsch!!!\s*Anna gewinnt das Spiel!",
+                       "the end of the game", ab)
+    print(f"ok - at the end Orca said {ende.string!r}")
+    # No list yet: its warning comes before the list.
+    ab = s.taste("Return")
+    s.warte_auf(r"^LoadHighscore\(\) - ", "the warning about the missing list", ab)
+    ab = s.taste("Return")
+    erster = s.warte_auf(r"^1\. Anna 115", "the list's first place", ab)
+    zweiter = s.warte_auf(rf"^2\. Paul {55 + summe}", "the second place", s.taste("Down"))
+    print(f"ok - then the list: {erster.string!r}, Down: {zweiter.string!r}")
 
 
 def laeuft(pid):
@@ -266,8 +358,8 @@ def laeuft(pid):
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: orca_tastatur.py PROGRAM DICE_FOLDER")
+    if len(sys.argv) != 4:
+        sys.exit("usage: orca_tastatur.py PROGRAM DICE_FOLDER END_PROGRAM")
     for werkzeug in ("orca", "xdotool", "script", "Xvfb"):
         if shutil.which(werkzeug) is None:
             print(f"FAIL: {werkzeug} is missing")
@@ -283,6 +375,8 @@ def main():
     try:
         sitzung = Sitzung(sys.argv[1], sys.argv[2])
         spiele(sitzung)
+        sitzung.neues_spiel(sys.argv[3], sys.argv[2])
+        spielende(sitzung)
     except (Fehlschlag, KeineAnzeige, subprocess.SubprocessError) as fehler:
         print(f"FAIL: {fehler}")
         return 1

@@ -3,6 +3,7 @@
 // dialogs' frame, what screen readers see, and the single-byte text edge.
 #include "bildknopf.h"
 #include "bitmapkopf.h"
+#include "farben.h"
 #include "festerdialog.h"
 #include "klicklabel.h"
 #include "leseliste.h"
@@ -37,6 +38,8 @@ struct Gesehen {
     Qt::TextFormat format = Qt::AutoText;
     // What a screen reader finds focused in the box.
     QStringList fokussiert;
+    // What it reads for the text.
+    QString vorgelesen;
 };
 
 void SammleFokussierte(QAccessibleInterface* objekt, QStringList& fokussiert)
@@ -67,6 +70,8 @@ void BeantworteNaechsteMeldung(const QString& knopf, Gesehen& gesehen, int versu
         for (QAbstractButton* b : box->buttons())
             gesehen.knoepfe << b->text();
         SammleFokussierte(QAccessible::queryAccessibleInterface(box), gesehen.fokussiert);
+        if (auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            gesehen.vorgelesen = QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name);
         if (knopf.isEmpty()) {
             box->reject();
             return;
@@ -201,6 +206,8 @@ private slots:
         QVERIFY(!HatDrueckAktion(label));
         QObject::connect(label, &KlickLabel::clicked, label, [] {});
         QVERIFY(HatDrueckAktion(label));
+        // Something listens: a button to press.
+        QCOMPARE(zugang->role(), QAccessible::Button);
 
         label->setLink(true);
         QCOMPARE(zugang->role(), QAccessible::Link);
@@ -247,6 +254,56 @@ private slots:
         QCOMPARE(zugang->childCount(), 2);
         QCOMPARE(zugang->child(1)->text(QAccessible::Name), QStringLiteral("2. Cleo 100"));
         QCOMPARE(zugang->child(2), nullptr);
+    }
+
+    // The list as the keyboard meets it in a dialog: focused as the dialog
+    // opens without a frame, the arrows move the line that readers find
+    // focused and framed, and Enter goes on to the dialog's default button.
+    void leseListeMitTasten()
+    {
+        QDialog dialog;
+        auto* liste = new LeseListe(&dialog);
+        liste->setGeometry(10, 10, 200, 120);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        ok->setGeometry(10, 140, 80, 30);
+        ok->setDefault(true);
+        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        liste->setZeilen({QStringLiteral("1. Anna 12"), QStringLiteral("2. Bert 9"), QStringLiteral("3. leer")});
+        liste->setFocus();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(liste->hasFocus());
+        QAccessibleInterface* zugang = Zugang(liste);
+        const auto fokussiert = [zugang] {
+            QStringList f;
+            for (int n = 0; n < zugang->childCount(); ++n)
+                if (zugang->child(n)->state().focused)
+                    f << zugang->child(n)->text(QAccessible::Name);
+            return f;
+        };
+        const auto rahmen = [liste](int zeile) {
+            return liste->grab().toImage().pixelColor(1, liste->ZeilenRechteck(zeile).center().y()) == clFokus;
+        };
+        QCOMPARE(fokussiert(), QStringList{"1. Anna 12"});
+        QVERIFY(!rahmen(0));
+
+        QTest::keyClick(liste, Qt::Key_Down);
+        QCOMPARE(liste->AktuelleZeile(), 1);
+        QCOMPARE(fokussiert(), QStringList{"2. Bert 9"});
+        QVERIFY(rahmen(1));
+        QTest::keyClick(liste, Qt::Key_End);
+        QTest::keyClick(liste, Qt::Key_Down);
+        QCOMPARE(liste->AktuelleZeile(), 2);
+        // Tab leaves it, and comes back framed.
+        QTest::keyClick(liste, Qt::Key_Tab);
+        QVERIFY(ok->hasFocus());
+        QVERIFY(fokussiert().isEmpty());
+        QTest::keyClick(ok, Qt::Key_Tab);
+        QVERIFY(liste->hasFocus());
+        QVERIFY(rahmen(2));
+        QTest::keyClick(liste, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
     }
 
     // The frame centres a dialog at every showing, also after the player moved it.
@@ -557,6 +614,26 @@ private slots:
         beschriftungen.sort();
         gesehen.knoepfe.sort();
         QCOMPARE(gesehen.knoepfe, beschriftungen);
+        QCOMPARE(gesehen.vorgelesen, gesehen.text);
+    }
+
+    // Words for a screen reader before the next message's text, and only the next's.
+    void meldungMitVorspann()
+    {
+        InstalliereMeldungsDialog();
+        QStringList vorgelesen;
+        for (int i = 0; i < 2; ++i) {
+            if (i == 0)
+                SageVorDerNaechstenMeldung(QStringLiteral("Chance: 30 Punkte eingetragen."));
+            Gesehen gesehen;
+            BeantworteNaechsteMeldung(QStringLiteral("OK"), gesehen);
+            ZeigeMeldung(ansi("Herzlichen Glückwunsch!!!"), MeldungsArt::Information, Knoepfe::Ok);
+            vorgelesen << gesehen.vorgelesen;
+            QCOMPARE(gesehen.text, QStringLiteral("Herzlichen Glückwunsch!!!"));
+        }
+        SetzeMeldungsFunktion({});
+        QCOMPARE(vorgelesen, (QStringList{"Chance: 30 Punkte eingetragen. Herzlichen Glückwunsch!!!",
+                                          "Herzlichen Glückwunsch!!!"}));
     }
 
     void fehlerAusEreignisGehtInDieFehlerbox()

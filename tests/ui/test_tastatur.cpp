@@ -1,11 +1,17 @@
 // The game with the keyboard alone: where Tab goes in each state of a turn,
 // that only the keyboard moves the focus and shows its frame, a whole turn
-// by keys with what a screen reader reads after each step, and the scores
-// that the captions tell before an entry.
+// by keys with what a screen reader reads after each step, the quick keys
+// and the arrows' walk through the card, the scores that the captions tell
+// before an entry, and the end of a game as a screen reader hears it.
 #include "farben.h"
 #include "test_spiel_tisch.h"
 
+#include "meldungsdialog.h"
+
 #include <QAccessible>
+#include <QMessageBox>
+
+#include <cstring>
 
 namespace {
 
@@ -63,6 +69,54 @@ class TestTastatur : public SpielTisch {
         for (int i = 0; i < 40 && Fokus() != w; ++i)
             QTest::keyClick(Fokus(), Qt::Key_Tab);
         return Fokus() == w;
+    }
+
+    // Every card full but "Chance" of player offen, whose turn it is; the
+    // totals come to summen once five sixes are entered there.
+    void FuelleKarten(std::initializer_list<std::int32_t> summen, int offen)
+    {
+        int i = 0;
+        for (std::int32_t summe : summen) {
+            TSpieler& s = fenster->Spieler[i];
+            for (const TEintrag& e : Eintraege) {
+                const bool chance = std::strcmp(e.Handler, "LaChanceClick") == 0;
+                if (e.Regel && !(chance && i == offen))
+                    s.Belegt[e.Flag] = 1;
+                if (std::strcmp(e.Handler, "LaAbgezogenClick") == 0)
+                    s.Punkte[e.Slot] = summe - (i == offen ? 30 : 0);
+            }
+            ++i;
+        }
+        fenster->AktuellerSpieler = offen;
+        fenster->ZeigeSpielstand(fenster->Spieler[offen]);
+    }
+
+    // Answers the dialogs at the end of a game as they come, noting what a
+    // reader hears first: a message's text, or the list's title and then
+    // its focused place, once the list has the focus.
+    void BeantworteEnde(QTimer& wache, QStringList& gesagt)
+    {
+        connect(&wache, &QTimer::timeout, this, [this, &gesagt] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                gesagt << Vorgelesen(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
+                box->defaultButton()->click();
+            } else if (modal == highscore.get() && highscore->LiHighscore->hasFocus()) {
+                gesagt << Vorgelesen(highscore->LaHighscoreTitel) << ErsterPlatz();
+                highscore->accept();
+            }
+        });
+        wache.start(5);
+    }
+
+    // The place of the highscore list that a reader finds focused.
+    QString ErsterPlatz()
+    {
+        QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(highscore->LiHighscore);
+        for (int n = 0; n < liste->childCount(); ++n)
+            if (liste->child(n)->state().focused)
+                return liste->child(n)->text(QAccessible::Name);
+        return QString();
     }
 
     // The colour where the focus frame is drawn.
@@ -223,9 +277,10 @@ private slots:
     {
         Spiel({QStringLiteral("Anna")});
         fenster->LaSpieler->setFocus(Qt::TabFocusReason);
+        // At the start of a turn all three tries go without saying.
         fenster->Melde(QStringLiteral("Eins."), true);
         QCOMPARE(Fokus(), fenster->LaVersuche);
-        QCOMPARE(Vorgelesen(fenster->LaVersuche), QStringLiteral("Eins. Anna ist an der Reihe! [Versuche: 3]"));
+        QCOMPARE(Vorgelesen(fenster->LaVersuche), QStringLiteral("Eins. Anna ist an der Reihe!"));
         QCOMPARE(Vorgelesen(fenster->LaSpieler), QStringLiteral("Anna ist an der Reihe!"));
         QCOMPARE(fenster->LaSpieler->focusPolicy(), Qt::NoFocus);
         Taste(Qt::Key_Backtab);
@@ -239,10 +294,17 @@ private slots:
         QCOMPARE(Vorgelesen(fenster->LaVersuche), QStringLiteral("[Versuche: 3]"));
         QCOMPARE(fenster->LaVersuche->focusPolicy(), Qt::NoFocus);
 
-        // Tries that the news names already are not said twice.
-        fenster->Melde(QStringLiteral("Drei. Versuche: 3."), true);
+        // Later in the turn the tries label says its tries, unless the news
+        // names them already.
+        Wuerfle({1, 2, 3, 4, 5});
+        fenster->LaSpieler->setFocus(Qt::TabFocusReason);
+        fenster->Melde(QStringLiteral("Drei."), true);
         QCOMPARE(Fokus(), fenster->LaVersuche);
-        QCOMPARE(Vorgelesen(fenster->LaVersuche), QStringLiteral("Drei. Versuche: 3. Anna ist an der Reihe!"));
+        QCOMPARE(Vorgelesen(fenster->LaVersuche), QStringLiteral("Drei. Anna ist an der Reihe! [Versuche: 2]"));
+        fenster->Melde(QStringLiteral("Vier."), true);
+        fenster->Melde(QStringLiteral("Fünf. Versuche: 2."), true);
+        QCOMPARE(Fokus(), fenster->LaVersuche);
+        QCOMPARE(Vorgelesen(fenster->LaVersuche), QStringLiteral("Fünf. Versuche: 2. Anna ist an der Reihe!"));
     }
 
     void bonuswuerfelMitDerTastatur()
@@ -306,6 +368,215 @@ private slots:
         // Filled or not, the next turn starts with the caption alone.
         Klicke("LaChance");
         QCOMPARE(Vorgelesen(label), sichtbar);
+    }
+
+    // Two players, a typical turn by the quick keys alone: roll, keep two,
+    // roll, keep one more, roll, enter, "Weiter". Each key counts.
+    void zugMitSchnelltasten()
+    {
+        Spiel({QStringLiteral("Anna"), QStringLiteral("Paul")});
+        int tasten = 0;
+        const auto drueck = [this, &tasten](Qt::Key taste) {
+            QTest::keyClick(Fokus() ? Fokus() : fenster.get(), taste);
+            ++tasten;
+        };
+
+        ziehungen = {0, 1, 2, 3, 4};
+        drueck(Qt::Key_W);
+        QCOMPARE(Wuerfel(), (Augen{1, 2, 3, 4, 5}));
+        QCOMPARE(Fokus(), fenster->LaSpieler);
+        QCOMPARE(Vorgelesen(fenster->LaSpieler),
+                 QStringLiteral("Gewürfelt: 1, 2, 3, 4, 5. Behalten: keiner. Versuche: 2. Anna ist an der Reihe!"));
+
+        // A hold key ticks the box and brings it into focus, named with its face.
+        drueck(Qt::Key_1);
+        drueck(Qt::Key_2);
+        QVERIFY(Kaestchen(1)->isChecked() && Kaestchen(2)->isChecked() && !Kaestchen(3)->isChecked());
+        QCOMPARE(Fokus(), Kaestchen(2));
+        QCOMPARE(Vorgelesen(Kaestchen(1)), QStringLiteral("Würfel 1: 1, behalten"));
+        QCOMPARE(Vorgelesen(Kaestchen(2)), QStringLiteral("Würfel 2: 2, behalten"));
+        ziehungen = {0, 0, 0};
+        drueck(Qt::Key_W);
+        QCOMPARE(Wuerfel(), (Augen{1, 2, 1, 1, 1}));
+        QCOMPARE(Vorgelesen(Kaestchen(3)), QStringLiteral("Würfel 3: 1, behalten"));
+        QCOMPARE(Vorgelesen(fenster->LaSpieler),
+                 QStringLiteral("Gewürfelt: 1, 2, 1, 1, 1. Behalten: Würfel 1, 2. Versuche: 1. "
+                                "Anna ist an der Reihe!"));
+
+        drueck(Qt::Key_3);
+        ziehungen = {2, 2};
+        drueck(Qt::Key_W);
+        QCOMPARE(Wuerfel(), (Augen{1, 2, 1, 3, 3}));
+        QVERIFY(!fenster->BtnWuerfeln->isEnabled());
+
+        // The first arrow leads into the card, and Enter enters there.
+        drueck(Qt::Key_Down);
+        QCOMPARE(Fokus(), fenster->La1er);
+        QCOMPARE(Vorgelesen(fenster->Label1), QStringLiteral("1er, ergibt 2 Punkte"));
+        drueck(Qt::Key_Return);
+        QCOMPARE(fenster->Spieler[0].Punkte[0], 2);
+        QCOMPARE(Vorgelesen(fenster->LaSpieler), QStringLiteral("1er: 2 Punkte eingetragen. Nächster Spieler..."));
+        QCOMPARE(Vorgelesen(Kaestchen(1)), QStringLiteral("Würfel 1 behalten"));
+
+        // W passes the turn too; the news comes without the tries.
+        drueck(Qt::Key_W);
+        QCOMPARE(fenster->AktuellerSpieler, 1);
+        QCOMPARE(Fokus(), fenster->LaVersuche);
+        QCOMPARE(Vorgelesen(fenster->LaVersuche), QStringLiteral("Paul ist an der Reihe!"));
+        QVERIFY2(tasten <= 10, qPrintable(QString::number(tasten)));
+        QVERIFY2(ziehungen.empty() && fehlendeZiehungen == 0, "the turn drew other than scripted");
+    }
+
+    // The quick keys work wherever the focus rests in the window, and not
+    // while a dialog is open over it.
+    void schnelltastenUeberall_data()
+    {
+        QTest::addColumn<QString>("fokus");
+        QTest::newRow("hold box") << QStringLiteral("ChkWuerfel4");
+        QTest::newRow("roll button") << QStringLiteral("BtnWuerfeln");
+        QTest::newRow("player label") << QStringLiteral("LaSpieler");
+        QTest::newRow("entry") << QStringLiteral("LaChance");
+        QTest::newRow("nothing") << QString();
+    }
+
+    void schnelltastenUeberall()
+    {
+        QFETCH(QString, fokus);
+        Spiel({QStringLiteral("Anna")});
+        Wuerfle({1, 2, 3, 4, 5});
+        if (fokus.isEmpty())
+            fenster->setFocus();
+        else
+            Control<QWidget>(fokus)->setFocus(Qt::TabFocusReason);
+        const auto drueck = [this](Qt::Key taste) { QTest::keyClick(Fokus() ? Fokus() : fenster.get(), taste); };
+
+        drueck(Qt::Key_5);
+        QVERIFY(Kaestchen(5)->isChecked());
+        QCOMPARE(Fokus(), Kaestchen(5));
+        drueck(Qt::Key_5);
+        QVERIFY(!Kaestchen(5)->isChecked());
+        // The digits of the number pad hold as well.
+        QTest::keyClick(Fokus(), Qt::Key_4, Qt::KeypadModifier);
+        QVERIFY(Kaestchen(4)->isChecked());
+        QTest::keyClick(Fokus(), Qt::Key_4, Qt::KeypadModifier);
+        QVERIFY(!Kaestchen(4)->isChecked());
+        ziehungen = {5, 5, 5, 5, 5};
+        drueck(Qt::Key_W);
+        QCOMPARE(fenster->Wurf.AnzahlWuerfe, 2);
+
+        // A dialog takes the keys for itself.
+        bool gesehen = false;
+        BeiModal(highscore.get(), [this] {
+            for (Qt::Key taste : {Qt::Key_W, Qt::Key_1, Qt::Key_Down})
+                QTest::keyClick(QApplication::focusWidget(), taste);
+        }, &gesehen);
+        Waehle(fenster->Highscore1);
+        QVERIFY(gesehen);
+        QCOMPARE(fenster->Wurf.AnzahlWuerfe, 2);
+        QVERIFY(!Kaestchen(1)->isChecked());
+        QVERIFY(!fenster->La1er->hasFocus());
+        QVERIFY2(ziehungen.empty() && fehlendeZiehungen == 0, "the keys drew other than scripted");
+    }
+
+    // The arrows walk the entries that can be entered, column by column,
+    // over filled ones; they go nowhere past a column's end.
+    void pfeileDurchDieKarte()
+    {
+        Spiel({QStringLiteral("Anna")});
+        for (const char* feld : {"La2er", "La6er", "LaChance", "LaQuersumme"}) {
+            Wuerfle({1, 2, 3, 4, 5});
+            Klicke(feld);
+        }
+        Wuerfle({1, 2, 3, 4, 5});
+        const std::pair<Qt::Key, const char*> weg[] = {
+            {Qt::Key_Down, "La1er"},          {Qt::Key_Down, "La3er"},
+            {Qt::Key_Down, "La4er"},          {Qt::Key_Down, "La5er"},
+            {Qt::Key_Down, "La3erPasch"},     {Qt::Key_Up, "La5er"},
+            {Qt::Key_Down, "La3erPasch"},     {Qt::Key_Left, "La3erPasch"},
+            {Qt::Key_Right, "LaZufallszahl"}, {Qt::Key_Right, "LaZufallszahl"},
+            {Qt::Key_Down, "LaGeradeZahlen"}, {Qt::Key_Down, "LaUngeradeZahlen"},
+            {Qt::Key_Down, "La17und4"},       {Qt::Key_Down, "LaBonusWuerfel"},
+            {Qt::Key_Down, "LaBonusWuerfel"}, {Qt::Key_Left, "LaPentolo"},
+            {Qt::Key_Up, "LaGrosseStrasse"},  {Qt::Key_Right, "LaUngeradeZahlen"},
+            {Qt::Key_Up, "LaGeradeZahlen"},   {Qt::Key_Up, "LaZufallszahl"},
+            {Qt::Key_Up, "LaAbgezogen"},      {Qt::Key_Up, "LaAbgezogen"},
+        };
+        fenster->LaSpieler->setFocus(Qt::TabFocusReason);
+        QStringList gegangen;
+        QStringList erwartet;
+        for (const auto& [taste, ziel] : weg) {
+            QTest::keyClick(Fokus(), taste);
+            gegangen << Fokus()->objectName();
+            erwartet << QString::fromLatin1(ziel);
+        }
+        QCOMPARE(gegangen, erwartet);
+        // The frame shows, as after Tab.
+        QCOMPARE(RahmenPunkt(fenster->LaAbgezogen), clFokus);
+
+        // From outside the card: Up to the left column's last open entry,
+        // Right to the right column's first.
+        const std::pair<Qt::Key, const char*> hinein[] = {
+            {Qt::Key_Up, "LaPentolo"}, {Qt::Key_Right, "LaAbgezogen"}, {Qt::Key_Left, "La1er"}};
+        for (const auto& [taste, ziel] : hinein) {
+            fenster->BtnWuerfeln->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(Fokus(), taste);
+            QCOMPARE(Fokus()->objectName(), QString::fromLatin1(ziel));
+        }
+
+        // With nothing to enter, the arrows stay where they are.
+        Klicke("La1er");
+        fenster->BtnWuerfeln->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Fokus(), Qt::Key_Down);
+        QCOMPARE(Fokus(), fenster->BtnWuerfeln);
+    }
+
+    // The end of a game of two: the last entry, every total best first and
+    // the winner in the congratulation, then the list with its first place
+    // in focus; afterwards the entry is not said again.
+    void spielendeGesagt()
+    {
+        Spiel({QStringLiteral("Anna"), QStringLiteral("Paul")});
+        FuelleKarten({100, 230}, 1);
+        SetzeMeldungsFunktion(QtMeldung);
+        QStringList gesagt;
+        QTimer wache;
+        BeantworteEnde(wache, gesagt);
+        Wuerfle({6, 6, 6, 6, 6});
+        QTest::keyClick(Fokus() ? Fokus() : fenster.get(), Qt::Key_Down);
+        QCOMPARE(Fokus(), fenster->LaChance);
+        QTest::keyClick(Fokus(), Qt::Key_Return);
+        wache.stop();
+
+        QCOMPARE(gesagt.value(0), QStringLiteral("Chance: 30 Punkte eingetragen. Spielende. Endstand: "
+                                                 "Paul 230 Punkte, Anna 100 Punkte. "
+                                                 "Herzlichen Glückwunsch!!!\nPaul gewinnt das Spiel!"));
+        // The list is read afresh: no file yet, so its warning comes between.
+        QVERIFY(gesagt.value(1).startsWith(QStringLiteral("LoadHighscore() - ")));
+        QCOMPARE(gesagt.mid(2), (QStringList{"Die 10 Besten...", "1. Paul 230"}));
+        // The window's focus, which comes back when the desktop activates it.
+        QVERIFY(fenster->focusWidget());
+        QCOMPARE(Vorgelesen(fenster->focusWidget()), QStringLiteral("Nächster Spieler..."));
+    }
+
+    // One player: no congratulation, so the list's title says it all, for
+    // this showing only.
+    void spielendeEinesSpielers()
+    {
+        Spiel({QStringLiteral("Anna")});
+        FuelleKarten({100}, 0);
+        QStringList gesagt;
+        QTimer wache;
+        BeantworteEnde(wache, gesagt);
+        Wuerfle({6, 6, 6, 6, 6});
+        Klicke("LaChance");
+        QCOMPARE(gesagt, (QStringList{"Chance: 30 Punkte eingetragen. Spielende. Endstand: Anna 100 Punkte. "
+                                      "Anna gewinnt! Die 10 Besten...",
+                                      "1. Anna 100"}));
+
+        gesagt.clear();
+        Waehle(fenster->Highscore1);
+        QCOMPARE(gesagt, (QStringList{"Die 10 Besten...", "1. Anna 100"}));
+        wache.stop();
     }
 
     // A menu command returns before its dialog opens, as a screen reader's

@@ -74,9 +74,14 @@ private slots:
         Halte({1, 3});
         Wuerfle({6, 2, 6});
         QCOMPARE(WuerfelNamen(), (QStringList{"Würfel 1: 3", "Würfel 2: 6", "Würfel 3: 4", "Würfel 4: 2", "Würfel 5: 6"}));
+        // A hold box names its die's face, and the key that holds it.
+        QCOMPARE(Vorgelesen(Kaestchen(3)), QStringLiteral("Würfel 3: 4, behalten"));
+        QCOMPARE(Beschreibung(Kaestchen(3)), QStringLiteral("Taste 3"));
+        QCOMPARE(Beschreibung(fenster->BtnWuerfeln), QStringLiteral("Taste W"));
 
         Klicke("LaChance");
         QCOMPARE(WuerfelNamen(), leer);
+        QCOMPARE(Vorgelesen(Kaestchen(3)), QStringLiteral("Würfel 3 behalten"));
     }
 
     // Each entry is described by the caption of its row on the card.
@@ -103,6 +108,17 @@ private slots:
         }
         QCOMPARE(Vorgelesen(fenster->LaBonusWuerfel), QStringLiteral("<aktivieren>"));
         QCOMPARE(Beschreibung(fenster->LaKleineStrasse), QStringLiteral("Kleine Straße (30), offen"));
+
+        // Once it can be entered, an entry is a button, labelled by its
+        // caption with the score, and says nothing twice.
+        Wuerfle({1, 2, 3, 4, 5});
+        QCOMPARE(Zugang(fenster->LaKleineStrasse)->role(), QAccessible::Button);
+        QCOMPARE(Vorgelesen(fenster->LaKleineStrasse), QStringLiteral("<eintragen>"));
+        QCOMPARE(Vorgelesen(fenster->Label11), QStringLiteral("Kleine Straße (30), ergibt 30 Punkte"));
+        QCOMPARE(Beschreibung(fenster->LaKleineStrasse), QString());
+        QCOMPARE(Beschreibung(fenster->LaFullHouse), QStringLiteral("Full House (25), belegt"));
+        // The totals take no press and stay labels.
+        QCOMPARE(Zugang(fenster->LaSummeGesamt)->role(), QAccessible::StaticText);
     }
 
     void summenMitIhrerBeschriftung()
@@ -255,6 +271,89 @@ private slots:
         const QRect punkte1(highscore->LaPunkte->mapToGlobal(QPoint(0, 0)), QSize(1, 1));
         QVERIFY(ersteZeile.contains(namen1.topLeft()) && ersteZeile.contains(punkte1.topLeft()));
         QCOMPARE(ersteZeile.height(), highscore->LaHighscore->fontMetrics().lineSpacing());
+    }
+
+    // The list has the focus when the dialog opens, so that a reader says
+    // the first place; the arrows walk the places, Tab goes to OK and back,
+    // and Enter still closes the dialog.
+    void highscoreMitDerTastatur()
+    {
+        THighscore hs{};
+        std::strncpy(hs.Namen[0], "Anna", C_HIGHSCORE_NAMENSFELD - 1);
+        hs.Punktzahlen[0] = 99;
+        SaveHighscore(&hs);
+        QStringList gelesen;
+        QStringList fokus;
+        bool gesehen = false;
+        BeiModal(highscore.get(), [&] {
+            QTRY_VERIFY(highscore->LiHighscore->hasFocus());
+            QAccessibleInterface* liste = Zugang(highscore->LiHighscore);
+            const auto fokussiert = [liste] {
+                QStringList f;
+                for (int n = 0; n < liste->childCount(); ++n)
+                    if (liste->child(n)->state().focused)
+                        f << liste->child(n)->text(QAccessible::Name);
+                return f.join(QLatin1Char('|'));
+            };
+            gelesen << fokussiert();
+            for (Qt::Key taste : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Down, Qt::Key_Home}) {
+                QTest::keyClick(highscore->LiHighscore, taste);
+                gelesen << fokussiert();
+            }
+            for (int i = 0; i < 2; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                fokus << QApplication::focusWidget()->objectName();
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QVERIFY(!highscore->isVisible());
+        }, &gesehen);
+        Waehle(fenster->Highscore1);
+        QVERIFY(gesehen);
+        QCOMPARE(gelesen, (QStringList{"1. Anna 99", "2. leer", "3. leer", "2. leer", "10. leer", "10. leer",
+                                       "1. Anna 99"}));
+        QCOMPARE(fokus, (QStringList{"BtnOk", "LiHighscore"}));
+    }
+
+    // The About dialog as it opens: the short rows speak through the longer
+    // texts beside them, each keeping the text it shows; Tab reaches the
+    // links from OK, and Enter or Space opens them.
+    void aboutMitDerTastatur()
+    {
+        QCOMPARE(Vorgelesen(about->LaHighscoreTitel), QStringLiteral("Wurfolino, Version 2004-02-23b"));
+        QCOMPARE(Vorgelesen(about->Label5), QStringLiteral("Autor: Das Wurfolino-Team"));
+        QCOMPARE(Vorgelesen(about->Label11), QStringLiteral("Besonderen Dank an: Wurfolino-Grafikwerkstatt"));
+        // A link is labelled by its caption.
+        const auto beschriftet = Zugang(about->Label10)->relations(QAccessible::Label);
+        QVERIFY(!beschriftet.isEmpty());
+        QCOMPARE(beschriftet.first().first->object(), about->Label9);
+
+        QList<QUrl> geoeffnet;
+        SetzeLinkOeffner([&geoeffnet](const QUrl& ziel) {
+            geoeffnet << ziel;
+            return true;
+        });
+        QStringList folge;
+        bool gesehen = false;
+        BeiModal(about.get(), [&] {
+            QTRY_VERIFY(about->isActiveWindow());
+            about->BitBtn1->setFocus(Qt::TabFocusReason);
+            for (int i = 0; i < 4; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                folge << QApplication::focusWidget()->objectName();
+            }
+            const std::pair<KlickLabel*, Qt::Key> links[] = {{about->Label8, Qt::Key_Return},
+                                                             {about->Label16, Qt::Key_Space}};
+            for (const auto& [link, taste] : links) {
+                link->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(link, taste);
+            }
+            QVERIFY(about->isVisible());
+        }, &gesehen);
+        Waehle(fenster->About1);
+        SetzeLinkOeffner({});
+        QVERIFY(gesehen);
+        QCOMPARE(folge, (QStringList{"Label8", "Label10", "Label16", "BitBtn1"}));
+        QCOMPARE(geoeffnet, (QList<QUrl>{QUrl("https://wurfolino.example.org/"), QUrl("mailto:grafik@example.org")}));
     }
 
     void aboutLinks()

@@ -133,7 +133,8 @@ def lies_hauptfenster(app):
                f"die {n} before the game")
         pruefe(finde(fenster, pyatspi.ROLE_CHECK_BOX, f"Würfel {n} behalten") is not None, f"hold box of die {n}")
     for zeile in ("1er", "Full House (25)", "Chance", "17+4 Chance", "Bonuswürfel"):
-        pruefe(finde(fenster, pyatspi.ROLE_LABEL, "0", zeile) is not None, f"entry {zeile!r} before the game")
+        # An entry is there to be pressed.
+        pruefe(finde(fenster, pyatspi.ROLE_PUSH_BUTTON, "0", zeile) is not None, f"entry {zeile!r} before the game")
     return fenster
 
 
@@ -156,7 +157,8 @@ def starte_spiel(app, fenster):
     feld.queryEditableText().setTextContents("Anna")
     warte(lambda: text_von(feld) == "Anna", "the name typed")
     druecke(finde(dialog, pyatspi.ROLE_PUSH_BUTTON, "Spiel starten..."))
-    return warte(lambda: finde(fenster, pyatspi.ROLE_LABEL, "<eintragen>", "Chance, offen"), "the card of the game")
+    return warte(lambda: finde(fenster, pyatspi.ROLE_PUSH_BUTTON, "<eintragen>", "Chance, offen"),
+                 "the card of the game")
 
 
 def wuerfle(fenster):
