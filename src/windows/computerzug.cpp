@@ -154,6 +154,16 @@ void TFrmMain::ComputerZugPlanen()
         ComputerTakt->stop();
 }
 
+TWurfStatus TFrmMain::WurfFuerComputer() const
+{
+    // Before a turn's first roll the dice may still hold an earlier turn's or
+    // game's values, which no roll may keep: the computer sees no dice then.
+    TWurfStatus wurf = Wurf;
+    if (!HaltenErlaubt)
+        wurf.Wuerfel.fill(0);
+    return wurf;
+}
+
 void TFrmMain::ComputerZugSchritt()
 {
     // Nothing happens behind an open dialog; the turn goes on once it is closed.
@@ -171,7 +181,7 @@ void TFrmMain::ComputerZugSchritt()
         return;
     ComputerHandelt = true;
     if (!ComputerPlan)
-        ComputerPlan = BesterZug(Spieler[AktuellerSpieler], Wurf);
+        ComputerPlan = BesterZug(Spieler[AktuellerSpieler], WurfFuerComputer());
     switch (ComputerPlan->art) {
     case TComputerZug::Art::BonusWuerfel:
         // As for a person: once a game, and only after a roll.
@@ -319,7 +329,7 @@ void TFrmMain::Tipp1Click()
                          + NachAnsi(QStringLiteral(" in diesem Spiel nicht für die Highscoreliste.")),
                      MeldungsArt::Information, Knoepfe::Ok);
     }
-    ZeigeSpielerText(TippText(BesterZug(Spieler[spieler], Wurf)));
+    ZeigeSpielerText(TippText(BesterZug(Spieler[spieler], WurfFuerComputer())));
     TippAngezeigt = true;
     Melde(QString(), false);
 }

@@ -171,6 +171,8 @@ private:
     // The last step of every entry: stores the score, ends the turn and says
     // what was entered.
     void TrageEin(const TEintrag& eintrag, std::int32_t punkte, const QString& ansage, bool vonTastatur);
+    // The dice of the turn as the computer and the advice read them.
+    TWurfStatus WurfFuerComputer() const;
     // Uses the current player's bonus die: one roll more.
     void NimmBonusWuerfel();
 

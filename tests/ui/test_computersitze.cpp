@@ -291,12 +291,25 @@ private slots:
         QCOMPARE(Glueckwuensche().size(), namen.size() > 1 ? 1 : 0);
     }
 
+    // A new game leaves the dice of the last one as they are; they are no
+    // roll of the computer's, whose turn starts by rolling all five.
+    void alteWuerfelZaehlenNicht()
+    {
+        fenster->ComputerPauseMs = C_NIE;
+        fenster->Wurf.Wuerfel = {6, 6, 6, 6, 6};
+        StarteMit({"Computer 1"}, {true});
+        QCOMPARE(fenster->Wurf.Wuerfel[0], 6);
+        fenster->ComputerZugSchritt();
+        QCOMPARE(fenster->Wurf.AnzahlWuerfe, 1);
+        QCOMPARE(Belegte(0), 0);
+    }
+
     // A new game in the middle of a computer's turn leaves nothing of it.
     void neuesSpielMittenImZug()
     {
         fenster->ComputerPauseMs = C_NIE;
         StarteMit({"Computer 1", "Anna"}, {true, false});
-        fenster->ComputerZugSchritt();
+        // The first step rolls; a good roll may be entered at the next one.
         fenster->ComputerZugSchritt();
         QVERIFY(fenster->Wurf.AnzahlWuerfe > 0);
         StarteMit({"Anna", "Paul"}, {false, false});
