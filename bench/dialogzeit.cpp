@@ -9,6 +9,7 @@
 #include "main.h"
 #include "neuesspiel.h"
 #include "plattform.h"
+#include "wuerfelordner.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -67,12 +68,8 @@ int EinLauf(int argc, char** argv)
     QApplication app(argc, argv);
     InstalliereSchriften();
     QTemporaryDir ordner;
-    for (int i = 0; i < C_ANZAHL_BILDER; ++i) {
-        const QString name = QString::number(i) + QStringLiteral(".bmp");
-        if (!QFile::copy(QStringLiteral(WURFOLINO_QUELLEN "/dice/") + name, ordner.filePath(name)))
-            return 1;
-    }
-    QDir::setCurrent(ordner.path());
+    if (!WechsleInWuerfelordner(ordner))
+        return 1;
 
     TFrmMain haupt;
     TFrmNeuesSpiel neuesSpiel;

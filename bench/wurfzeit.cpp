@@ -5,6 +5,7 @@
 #include "main.h"
 #include "neuesspiel.h"
 #include "plattform.h"
+#include "wuerfelordner.h"
 #include "zufall.h"
 
 #include <QCheckBox>
@@ -64,12 +65,8 @@ int main(int argc, char** argv)
     InstalliereSchriften();
 
     QTemporaryDir ordner;
-    for (int i = 0; i < C_ANZAHL_BILDER; ++i) {
-        const QString name = QString::number(i) + QStringLiteral(".bmp");
-        if (!QFile::copy(QStringLiteral(WURFOLINO_QUELLEN "/dice/") + name, ordner.filePath(name)))
-            return 1;
-    }
-    QDir::setCurrent(ordner.path());
+    if (!WechsleInWuerfelordner(ordner))
+        return 1;
     SetzeZufallsStart(static_cast<std::uint32_t>(std::time(nullptr)));
 
     TFrmMain fenster;
