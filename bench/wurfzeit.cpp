@@ -78,7 +78,7 @@ int main(int argc, char** argv)
         return 1;
     neuesSpiel.EdSp1->setText(QStringLiteral("Bank"));
     QTimer::singleShot(0, &neuesSpiel, [&] { neuesSpiel.BtnSpielStarten->click(); });
-    fenster.NeuesSpiel1->trigger();
+    fenster.NeuesSpiel1Click();
     if (fenster.AnzahlSpieler != 1)
         return 1;
 
