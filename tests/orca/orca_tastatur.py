@@ -30,6 +30,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from virtuelle_anzeige import KeineAnzeige, beende, starte_anzeige  # noqa: E402
 
 FRIST = 20.0        # seconds for Orca to say something
+START = 90.0        # seconds for Orca to start: slow on a machine busy with other tests
 PAUSE = 0.35        # seconds between keys
 SCHRITT = 3.0       # seconds for Orca to say where one more Tab went
 UEBERSPRUNGEN = 77  # CTest's skip code
@@ -69,7 +70,7 @@ class Sitzung:
         self.prozesse.append(subprocess.Popen(
             ["script", "-qfec", "orca --debug-file=/dev/tty", self.protokoll],
             env=self.umgebung, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL))
-        self.warte_auf_zeile(r"ORCA: Starting registry", "Orca to start")
+        self.warte_auf_zeile(r"ORCA: Starting registry", "Orca to start", START)
         self.neues_spiel(programm, wuerfel_ordner)
 
     def neues_spiel(self, programm, wuerfel_ordner):
@@ -149,8 +150,8 @@ class Sitzung:
             time.sleep(0.05)
         raise Fehlschlag(f"Orca did not say {was} ({muster!r}); it said {self.gesagt[ab:]}")
 
-    def warte_auf_zeile(self, muster, was):
-        ende = time.monotonic() + FRIST
+    def warte_auf_zeile(self, muster, was, frist=FRIST):
+        ende = time.monotonic() + frist
         while time.monotonic() < ende:
             self.neu_gesagt()
             if any(re.search(muster, zeile) for zeile in self.zeilen):
