@@ -479,12 +479,12 @@ struct Speichern {
     THighscore liste;                       // what this attempt writes
     const Frist& frist;
     bool angeboten = false;                 // the results were offered once: other games may have taken them over
-    THighscore basis{};                     // the list they were last offered to
+    THighscore basis{};                     // the list they were first offered to
 };
 
 // Offers the results that hs lacks. Once they were offered, another game may
 // have taken them over from the list written then: a result counts as there
-// when hs holds it more often than that list's basis did. Only counts are
+// when hs holds it more often than the list they were first offered to did. Only counts are
 // taken from the basis, never an entry.
 void BieteFehlendeAn(THighscore& hs, const Speichern& s)
 {
@@ -527,7 +527,11 @@ void BieteAn(Speichern& s, int basis)
     const THighscore gelesen = liste;
     BieteFehlendeAn(liste, s);
     s.liste = liste;
-    s.basis = gelesen;
+    // Counted against the list they were first offered to: a list read in a
+    // later round may hold this game's own results already, from a round
+    // whose list took its place but could not be confirmed then.
+    if (!s.angeboten)
+        s.basis = gelesen;
     s.angeboten = true;
 }
 
