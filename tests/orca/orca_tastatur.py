@@ -21,6 +21,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -41,6 +42,27 @@ BEGINNT = re.compile(r"SPEECH OUTPUT: '")
 
 class Fehlschlag(Exception):
     pass
+
+
+def orcas():
+    """Every process of this user named orca, ended ones (zombies) too, as Orca
+    itself counts them when it starts."""
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.PIPE,
+                          text=True).stdout.split()
+
+
+def beende_orcas():
+    """Ends the Orca of this test (no other ran when it began) and waits until
+    its parent has reaped it."""
+    for pid in orcas():
+        if laeuft(pid):
+            try:
+                os.kill(int(pid), signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+    ende = time.monotonic() + FRIST
+    while any(laeuft(pid) for pid in orcas()) and time.monotonic() < ende:
+        time.sleep(0.1)
 
 
 class Sitzung:
@@ -65,6 +87,13 @@ class Sitzung:
         self.prozesse.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                               env=self.umgebung, stdout=subprocess.DEVNULL,
                                               stderr=subprocess.DEVNULL))
+        # An ended Orca not yet reaped would make the new one refuse to start.
+        ende = time.monotonic() + START
+        while orcas() and time.monotonic() < ende:
+            time.sleep(0.2)
+        if orcas():
+            raise Fehlschlag(f"an ended Orca of this user (process {' '.join(orcas())}) was not reaped, "
+                             "and a new Orca refuses to start beside it")
         self.protokoll = os.path.join(self.ordner, "orca.log")
         # Orca writes its debug file through a buffer; a terminal gets each line at once.
         self.prozesse.append(subprocess.Popen(
@@ -106,6 +135,10 @@ class Sitzung:
         return umgebung
 
     def ende(self):
+        # Orca first, while script(1) still waits for it: an Orca that outlives
+        # its parent stays a zombie that nobody may reap here, and a new Orca
+        # of the user refuses to start beside any process named orca.
+        beende_orcas()
         for prozess in reversed(self.prozesse):
             beende(prozess)
         shutil.rmtree(self.ordner, ignore_errors=True)
