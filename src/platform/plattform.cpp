@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmapCache>
+#include <QScreen>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QWidget>
@@ -135,15 +136,6 @@ bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis)
     return false;
 }
 
-void InstalliereSchriften()
-{
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-    QFont::insertSubstitution(QStringLiteral("Century Gothic"), QStringLiteral("URW Gothic"));
-    QFont::insertSubstitution(QStringLiteral("Impact"), QStringLiteral("Roboto Condensed"));
-}
-
 void WendePixelgroesseAn(QWidget* w)
 {
     const QVariant groesse = w->property(C_PIXELGROESSE);
@@ -232,9 +224,11 @@ QString DoppelName(const QString& pfad)
     return QString(pfad).insert(stelle, QStringLiteral("@2x"));
 }
 
-QImage LadeBild(const QString& pfad, const QWidget* fuer)
+namespace {
+
+QImage LadeBild(const QString& pfad, bool doppelt)
 {
-    if (BrauchtDoppelteBilder(fuer)) {
+    if (doppelt) {
         QImage doppelt(DoppelName(pfad));
         if (!doppelt.isNull()) {
             doppelt.setDevicePixelRatio(2);
@@ -247,17 +241,37 @@ QImage LadeBild(const QString& pfad, const QWidget* fuer)
 // Windows that show the same background share one copy of it, as they did
 // when the layouts loaded it: QPixmap caches what it loads by name, and the
 // 200 % pictures go into the same cache under their own key.
-QPixmap GeteiltesBild(const QString& pfad, const QWidget* fuer)
+QPixmap GeteiltesBild(const QString& pfad, bool doppelt)
 {
-    if (!BrauchtDoppelteBilder(fuer))
+    if (!doppelt)
         return QPixmap(pfad);
     const QString schluessel = QStringLiteral("Bild@2x:") + pfad;
     QPixmap bild;
     if (!QPixmapCache::find(schluessel, &bild)) {
-        bild = QPixmap::fromImage(LadeBild(pfad, fuer));
+        bild = QPixmap::fromImage(LadeBild(pfad, true));
         QPixmapCache::insert(schluessel, bild);
     }
     return bild;
+}
+
+} // namespace
+
+QImage LadeBild(const QString& pfad, const QWidget* fuer)
+{
+    return LadeBild(pfad, BrauchtDoppelteBilder(fuer));
+}
+
+QPixmap GeteiltesBild(const QString& pfad, const QWidget* fuer)
+{
+    return GeteiltesBild(pfad, BrauchtDoppelteBilder(fuer));
+}
+
+void LadeBildVoraus(const QString& pfad)
+{
+    // A window not made yet will be on the primary screen, as a rule; should
+    // it open elsewhere, it reads the picture itself.
+    const QScreen* schirm = QGuiApplication::primaryScreen();
+    GeteiltesBild(pfad, schirm != nullptr && schirm->devicePixelRatio() > 1.0);
 }
 
 void WendeBilderAn(QWidget* fenster)

@@ -3,6 +3,8 @@
 // It knows nothing of the game.
 #pragma once
 
+#include "schriften.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
@@ -46,10 +48,6 @@ public:
 
 // --- Fonts and hints ---------------------------------------------------------
 
-// The layouts name the fonts of the old desktop; map them once at start to
-// free fonts with the same metrics or character.
-void InstalliereSchriften();
-
 // Layout files store point sizes only; our layouts carry the character height
 // in pixels as the dynamic property "pixelSize", applied here after setupUi.
 inline constexpr const char* C_PIXELGROESSE = "pixelSize";
@@ -89,6 +87,10 @@ QImage LadeBild(const QString& pfad, const QWidget* fuer);
 // The picture at a path as LadeBild reads it, one copy for every window that
 // shows it.
 QPixmap GeteiltesBild(const QString& pfad, const QWidget* fuer);
+
+// Reads a picture into that shared copy before its window is made, for the
+// screen the window will most likely open on.
+void LadeBildVoraus(const QString& pfad);
 
 // Plain labels of our layouts name their picture in the dynamic property
 // "Bild", applied here after setupUi at the size the screen needs.

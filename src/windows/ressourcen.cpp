@@ -31,6 +31,14 @@ QIcon Programmsymbol()
     return symbol;
 }
 
+void LadeStartbilderVoraus()
+{
+    LadeRessourcen();
+    Programmsymbol();
+    // As main.ui names it; the window then finds it in the shared copy.
+    LadeBildVoraus(QStringLiteral(":/hintergrund_main.jpg"));
+}
+
 FruehePixelgroesse::FruehePixelgroesse(QWidget* fenster)
     : m_fenster(fenster)
 {

@@ -12,6 +12,10 @@ void LadeRessourcen();
 // The game's icon in every size the desktop shows, each drawn for its size.
 QIcon Programmsymbol();
 
+// Reads what the main window's first paint needs of pictures (its background
+// and the icon), while fontconfig starts on its own thread.
+void LadeStartbilderVoraus();
+
 // Takes a window's pixel size as soon as its layout sets it, before the
 // layout builds the controls: these then measure their text in their real
 // font only, never first in Qt's default size. Lives while setupUi runs.

@@ -88,6 +88,7 @@ struct Fenster {
 
 int main(int argc, char** argv)
 {
+    StarteSchriftsuche();
     SetzeZufallsStart(static_cast<std::uint32_t>(std::time(nullptr)));
     // The game has no command line: Qt sees the program's name only, so none
     // of its own options (-reverse, -style, ...) applies. The environment still does.
@@ -106,6 +107,7 @@ int main(int argc, char** argv)
     }
 
     try {
+        LadeStartbilderVoraus();
         InstalliereSchriften();
         InstalliereMeldungsDialog();
         InstallierePruefungsAnzeige();

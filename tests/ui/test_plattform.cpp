@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <fontconfig/fontconfig.h>
+
 
 namespace {
 
@@ -666,6 +668,37 @@ private slots:
         QVERIFY(!IstAnsiDarstellbar(QChar(u'中')));
     }
 
+    // Fontconfig knows each layout name as a further name of its free
+    // family, so that Qt finds it without searching every font.
+    void ersatznamenBeiFontconfig()
+    {
+        InstalliereSchriften();
+        const struct {
+            const char* name;
+            const char* ersatz;
+        } faelle[] = {{"MS Sans Serif", "Liberation Sans"}, {"Arial", "Liberation Sans"},
+                      {"Courier New", "Liberation Mono"},   {"Century Gothic", "URW Gothic"},
+                      {"Impact", "Roboto Condensed"}};
+        for (const auto& fall : faelle) {
+            FcPattern* muster = FcPatternCreate();
+            FcPatternAddString(muster, FC_FAMILY, reinterpret_cast<const FcChar8*>(fall.name));
+            FcObjectSet* felder = FcObjectSetBuild(FC_FAMILY, nullptr);
+            FcFontSet* schriften = FcFontList(nullptr, muster, felder);
+            // A system that has the original font too lists it beside ours.
+            bool gefunden = false;
+            for (int i = 0; schriften != nullptr && i < schriften->nfont; ++i) {
+                FcChar8* familie = nullptr;
+                if (FcPatternGetString(schriften->fonts[i], FC_FAMILY, 0, &familie) == FcResultMatch)
+                    gefunden = gefunden || QByteArray(reinterpret_cast<char*>(familie)) == fall.ersatz;
+            }
+            if (schriften != nullptr)
+                FcFontSetDestroy(schriften);
+            FcObjectSetDestroy(felder);
+            FcPatternDestroy(muster);
+            QVERIFY2(gefunden, fall.name);
+        }
+    }
+
     void schriftenUndPixelgroessen()
     {
         InstalliereSchriften();
@@ -684,6 +717,7 @@ private slots:
         QCOMPARE(titel->font().pixelSize(), 37);
         QCOMPARE(titel->font().family(), QStringLiteral("Impact"));
         QCOMPARE(QFontInfo(titel->font()).family(), QStringLiteral("Roboto Condensed"));
+        QCOMPARE(QFontInfo(titel->font()).styleName(), QStringLiteral("Bold"));
     }
 };
 

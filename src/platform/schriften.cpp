@@ -1,0 +1,150 @@
+#include "schriften.h"
+
+#include <QFont>
+#include <QString>
+
+#include <fontconfig/fontconfig.h>
+
+#include <string>
+#include <thread>
+
+namespace {
+
+struct Ersatz {
+    const char* name;   // as the layouts name it
+    const char* ersatz; // the free family that stands in for it
+};
+
+// Metric twins where there are some, fonts of the same character otherwise.
+constexpr Ersatz C_ERSATZ[] = {
+    {"MS Sans Serif", "Liberation Sans"},  {"Arial", "Liberation Sans"},
+    {"Courier New", "Liberation Mono"},    {"Century Gothic", "URW Gothic"},
+    {"Impact", "Roboto Condensed"},
+};
+
+// A scan rule that gives each free family the layouts' names for it as
+// further family names.
+std::string Namensregel()
+{
+    std::string regel = "<?xml version=\"1.0\"?><fontconfig>";
+    for (const Ersatz& e : C_ERSATZ) {
+        regel += "<match target=\"scan\"><test name=\"family\"><string>";
+        regel += e.ersatz;
+        regel += "</string></test><edit name=\"family\" mode=\"append\"><string>";
+        regel += e.name;
+        regel += "</string></edit></match>";
+    }
+    return regel + "</fontconfig>";
+}
+
+bool HatZweiten(FcPattern* schrift, const char* feld)
+{
+    FcChar8* wert = nullptr;
+    return FcPatternGetString(schrift, feld, 1, &wert) == FcResultMatch;
+}
+
+// Whether Qt takes the file's further family names as other names of its
+// whole family: only when the file has one family name and one style name.
+// A file that names a subfamily too ("Roboto Condensed Light", style
+// "Light", "Regular") would make the layout's name that subfamily alone.
+bool TaugtFuerNamen(FcPattern* schrift)
+{
+    FcChar8* format = nullptr;
+    if (FcPatternGetString(schrift, FC_FONTFORMAT, 0, &format) != FcResultMatch)
+        return false;
+    // The formats Qt draws; Type 1 files of the same family are left out.
+    const std::string art = reinterpret_cast<char*>(format);
+    return (art == "TrueType" || art == "CFF") && !HatZweiten(schrift, FC_FAMILY) && !HatZweiten(schrift, FC_STYLE);
+}
+
+// One file of the family fit for the further names, or none.
+std::string EineDatei(FcConfig* konfiguration, const char* familie)
+{
+    FcPattern* muster = FcPatternCreate();
+    FcPatternAddString(muster, FC_FAMILY, reinterpret_cast<const FcChar8*>(familie));
+    FcPatternAddBool(muster, FC_SCALABLE, FcTrue);
+    FcObjectSet* felder = FcObjectSetBuild(FC_FILE, FC_FAMILY, FC_STYLE, FC_FONTFORMAT, nullptr);
+    FcFontSet* schriften = FcFontList(konfiguration, muster, felder);
+    std::string datei;
+    for (int i = 0; schriften != nullptr && i < schriften->nfont && datei.empty(); ++i) {
+        FcChar8* pfad = nullptr;
+        if (TaugtFuerNamen(schriften->fonts[i])
+            && FcPatternGetString(schriften->fonts[i], FC_FILE, 0, &pfad) == FcResultMatch)
+            datei = reinterpret_cast<char*>(pfad);
+    }
+    if (schriften != nullptr)
+        FcFontSetDestroy(schriften);
+    FcObjectSetDestroy(felder);
+    FcPatternDestroy(muster);
+    return datei;
+}
+
+// Qt looks a family up by name first and, when no font carries the name,
+// asks fontconfig for a sorted list of every font on the system before it
+// tries the substitutes: a costly search for each name and style. So each
+// free family is added once more as an application font under the scan rule
+// above; Qt then knows the layouts' names as other names of that family. The
+// same fonts are drawn as with the substitutes alone.
+void MeldeErsatznamen()
+{
+    if (!FcInit())
+        return;
+    FcConfig* konfiguration = FcConfigGetCurrent();
+    const std::string regel = Namensregel();
+    if (!FcConfigParseAndLoadFromMemory(konfiguration, reinterpret_cast<const FcChar8*>(regel.c_str()), FcFalse))
+        return;
+    std::string gemeldet;
+    for (const Ersatz& e : C_ERSATZ) {
+        const std::string familie = std::string("|") + e.ersatz + "|";
+        if (gemeldet.find(familie) != std::string::npos)
+            continue;
+        gemeldet += familie;
+        const std::string datei = EineDatei(konfiguration, e.ersatz);
+        if (!datei.empty())
+            FcConfigAppFontAddFile(konfiguration, reinterpret_cast<const FcChar8*>(datei.c_str()));
+    }
+}
+
+// Joined at the latest when the program ends, should nothing have waited.
+struct Suchfaden {
+    std::thread faden;
+    ~Suchfaden()
+    {
+        if (faden.joinable())
+            faden.join();
+    }
+};
+
+std::thread& Suche()
+{
+    static Suchfaden suche;
+    return suche.faden;
+}
+
+bool& Gemeldet()
+{
+    static bool gemeldet = false;
+    return gemeldet;
+}
+
+} // namespace
+
+void StarteSchriftsuche()
+{
+    if (!Suche().joinable() && !Gemeldet())
+        Suche() = std::thread(MeldeErsatznamen);
+}
+
+void InstalliereSchriften()
+{
+    // Qt reads fontconfig's list once, at the first text it measures: the
+    // names must be there by then.
+    if (Suche().joinable())
+        Suche().join();
+    else if (!Gemeldet())
+        MeldeErsatznamen();
+    Gemeldet() = true;
+    // Still needed where a free family is missing, or Qt read its list early.
+    for (const Ersatz& e : C_ERSATZ)
+        QFont::insertSubstitution(QString::fromLatin1(e.name), QString::fromLatin1(e.ersatz));
+}
