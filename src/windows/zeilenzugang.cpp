@@ -10,7 +10,9 @@
 
 namespace {
 
-class ZeilenZugang : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+class ZeilenZugang : public QAccessibleWidget,
+                     public QAccessibleTextInterface,
+                     public QAccessibleEditableTextInterface {
 public:
     explicit ZeilenZugang(QLineEdit* feld)
         : QAccessibleWidget(feld, QAccessible::EditableText)
