@@ -7,6 +7,7 @@
 #include "meldung.h"
 #include "neuesspiel.h"
 #include "plattform.h"
+#include "texte.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,11 +22,6 @@ namespace {
 
 // LaSpieler never shrinks below this when a long text has to fit.
 constexpr int C_KLEINSTE_SCHRIFT = 11;
-
-QString PunkteText(std::int32_t punkte)
-{
-    return QString::number(punkte) + (punkte == 1 || punkte == -1 ? QStringLiteral(" Punkt") : QStringLiteral(" Punkte"));
-}
 
 QString Liste(const std::vector<int>& zahlen)
 {
@@ -56,14 +52,6 @@ QString KartenText(const T17und4Spiel& spiel)
         : bank == eigene             ? QStringLiteral("unentschieden")
                                      : QStringLiteral("gewonnen");
     return text + QStringLiteral(", ") + ausgang + QStringLiteral(": ") + PunkteText(spiel.punkte) + QLatin1Char('.');
-}
-
-// A caption as it is said before more words: without its colon.
-QString OhneDoppelpunkt(QString text)
-{
-    if (text.endsWith(QLatin1Char(':')))
-        text.chop(1);
-    return text;
 }
 
 // What an entry brings with these dice, where it is known before it is made.

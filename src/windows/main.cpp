@@ -10,6 +10,7 @@
 #include "neuesspiel.h"
 #include "plattform.h"
 #include "ressourcen.h"
+#include "texte.h"
 #include "zufall.h"
 
 #include <QAccessible>
@@ -68,12 +69,6 @@ const TEintrag* Zeile(const char* handler, int tag = 0)
     return nullptr;
 }
 
-QString Punkte(std::int32_t punkte)
-{
-    const QString form = punkte == 1 || punkte == -1 ? QStringLiteral("%1 Punkt") : QStringLiteral("%1 Punkte");
-    return form.arg(punkte);
-}
-
 // What an open entry would bring with the dice as they lie. The random
 // number and the card game are not known before they are played, and asking
 // their rules would play them.
@@ -85,7 +80,7 @@ QString Vorschau(const TEintrag& e, const std::int32_t* wuerfel)
         return QStringLiteral("Punkte erst beim Eintragen ausgelost");
     if (std::strcmp(e.Handler, "La17und4Click") == 0)
         return QStringLiteral("Punkte erst nach dem Spiel gegen die Bank");
-    return QStringLiteral("ergibt ") + Punkte(e.Regel(wuerfel));
+    return QStringLiteral("ergibt ") + PunkteText(e.Regel(wuerfel));
 }
 
 QString Versuche(std::int32_t uebrig)
@@ -111,14 +106,6 @@ QString KaestchenName(int n, std::int32_t augen)
     if (augen == 0)
         return QStringLiteral("Würfel %1 behalten").arg(n);
     return QStringLiteral("Würfel %1: %2, behalten").arg(n).arg(augen);
-}
-
-// A caption as a screen reader says it before more words: without its colon.
-QString OhneDoppelpunkt(QString text)
-{
-    if (text.endsWith(QLatin1Char(':')))
-        text.chop(1);
-    return text;
 }
 
 // The caption of an entry's row, as the card shows it beside the entry. Read
@@ -657,7 +644,7 @@ void TFrmMain::Eintragen(const TEintrag* eintrag)
     // "17+4 Chance:" plays its card game in message dialogs right here.
     const std::int32_t punkte = eintrag->Regel(Wurf.Wuerfel.data());
     TrageEin(*eintrag, punkte,
-             EintragsBeschriftung(label) + QStringLiteral(": ") + Punkte(punkte) + QStringLiteral(" eingetragen."),
+             EintragsBeschriftung(label) + QStringLiteral(": ") + PunkteText(punkte) + QStringLiteral(" eingetragen."),
              vonTastatur);
 }
 
@@ -772,7 +759,7 @@ QString TFrmMain::Endansage() const
                      [this](int a, int b) { return SummeGesamt(Spieler[a]) > SummeGesamt(Spieler[b]); });
     QStringList summen;
     for (int i : reihe)
-        summen << AusAnsi(Spieler[i].Name) + QLatin1Char(' ') + Punkte(SummeGesamt(Spieler[i]));
+        summen << AusAnsi(Spieler[i].Name) + QLatin1Char(' ') + PunkteText(SummeGesamt(Spieler[i]));
     QString ansage = m_letzterEintrag.isEmpty() ? QString() : m_letzterEintrag + QLatin1Char(' ');
     return ansage + QStringLiteral("Spielende. Endstand: ") + summen.join(QStringLiteral(", ")) + QLatin1Char('.');
 }

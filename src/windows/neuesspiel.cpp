@@ -3,7 +3,9 @@
 #include "plattform.h"
 #include "ressourcen.h"
 #include "spinbutton.h"
+#include "zeilenzugang.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,11 +62,24 @@ private:
     int m_laenge;
 };
 
+// The name fields (EdSp1 to EdSp6) are read whole by screen readers; see
+// ErstelleZeilenZugang. Chosen by name, which the form gives each field as
+// it creates it, before anything asks for its interface.
+QAccessibleInterface* NamensFeldZugang(const QString&, QObject* objekt)
+{
+    auto* feld = qobject_cast<QLineEdit*>(objekt);
+    if (feld == nullptr || !feld->objectName().startsWith(QLatin1String("EdSp")))
+        return nullptr;
+    return ErstelleZeilenZugang(feld);
+}
+
 } // namespace
 
 TFrmNeuesSpiel::TFrmNeuesSpiel(QWidget* parent)
     : FesterDialog(parent)
 {
+    static const bool zugangAngemeldet = (QAccessible::installFactory(NamensFeldZugang), true);
+    Q_UNUSED(zugangAngemeldet);
     LadeRessourcen();
     BaueAus(this);
     WendePixelgroessenAn(this);
@@ -116,6 +131,7 @@ void TFrmNeuesSpiel::FormCreate()
     for (int n = 1; n <= C_MAX_SPIELER; ++n) {
         QLineEdit* feld = NamensFeld(n);
         feld->setValidator(new NamensPruefer(C_MAX_NAMENSLAENGE, feld));
+        WaehleNachDemFokus(feld);
         // Named by its label, not by the group box around all six.
         auto* label = FindeControl<QLabel>(this, QStringLiteral("LaSp") + QString::number(n));
         label->setBuddy(feld);

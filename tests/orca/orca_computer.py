@@ -11,14 +11,12 @@ inside a private D-Bus session:
     dbus-run-session -- orca_computer.py PROGRAM DICE_FOLDER
 """
 import os
-import shutil
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_tastatur import (FRIST, SCHRITT, UEBERSPRUNGEN, Fehlschlag, KeineAnzeige,  # noqa: E402
-                           Sitzung, laeuft)
+from orca_tastatur import FRIST, SCHRITT, Fehlschlag, fuehre_aus  # noqa: E402
 
 WUERFE = r"[1-6], [1-6], [1-6], [1-6], [1-6]"
 
@@ -98,32 +96,5 @@ def spiele(s):
     computerzug(s)
 
 
-def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: orca_computer.py PROGRAM DICE_FOLDER")
-    for werkzeug in ("orca", "xdotool", "script", "Xvfb"):
-        if shutil.which(werkzeug) is None:
-            print(f"FAIL: {werkzeug} is missing")
-            return 1
-    andere = [pid for pid in subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.PIPE,
-                                            text=True).stdout.split() if laeuft(pid)]
-    if andere:
-        print(f"SKIP: Orca runs already for this user (process {' '.join(andere)}); the test leaves it alone")
-        return UEBERSPRUNGEN
-    sitzung = None
-    try:
-        sitzung = Sitzung(sys.argv[1], sys.argv[2])
-        spiele(sitzung)
-    except (Fehlschlag, KeineAnzeige, subprocess.SubprocessError) as fehler:
-        print(f"FAIL: {fehler}")
-        return 1
-    finally:
-        if sitzung is not None:
-            if os.environ.get("ORCA_PROTOKOLL"):
-                shutil.copy(sitzung.protokoll, os.environ["ORCA_PROTOKOLL"])
-            sitzung.ende()
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(fuehre_aus("orca_computer.py PROGRAM DICE_FOLDER", lambda sitzung, _: spiele(sitzung)))

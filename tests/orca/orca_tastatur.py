@@ -277,6 +277,8 @@ def spiele(s):
     print("ok - two players set with the keyboard, and Orca said the number")
     s.taste_bis("shift+Tab", r"^Name Spieler 2", "the second name field")
     s.tippe("Paul")
+    ganzer_name(s, "shift+Tab", "Name Spieler 1", "Anna")
+    ganzer_name(s, "Tab", "Name Spieler 2", "Paul")
     ab = s.taste("Return")
     # Without a window manager nobody hands the focus back when the dialog
     # closes; it does what a window manager would.
@@ -307,6 +309,29 @@ def spiele(s):
     wer = s.warte_auf(r"Paul ist an der Reihe!", "whose turn it is", ab)
     print(f"ok - after 'Weiter' Orca said {wer.string!r}")
     schnell(s)
+
+
+def ganzer_name(s, taste, feld, name):
+    """Tab or Shift+Tab into a filled name field: Orca says the whole name
+    once, alone or as the selection, never a part of it."""
+    for _ in range(4):
+        ab = s.taste(taste)
+        try:
+            s.warte_auf(rf"^{feld}\b", f"the field '{feld}'", ab, SCHRITT)
+            break
+        except Fehlschlag:
+            pass
+    else:
+        raise Fehlschlag(f"{taste} never reached the field '{feld}'; Orca said {s.gesagt[-8:]}")
+    # A selection is told after the field itself.
+    time.sleep(1.5)
+    s.neu_gesagt()
+    gesagt = s.gesagt[ab:]
+    ganz = re.compile(rf"(?:^|\s){re.escape(name)}(?: selected)?\.?$")
+    nennungen = [satz for satz in gesagt if name[:-1] in satz]
+    if len(nennungen) != 1 or not ganz.search(nennungen[0]):
+        raise Fehlschlag(f"{taste} into the field '{feld}' holding {name!r}: Orca said {gesagt}")
+    print(f"ok - {taste} into a filled name field, Orca said {gesagt}")
 
 
 def wurf(s, ab, behalten):
@@ -391,26 +416,29 @@ def laeuft(pid):
         return False
 
 
-def main():
-    if len(sys.argv) != 4:
-        sys.exit("usage: orca_tastatur.py PROGRAM DICE_FOLDER END_PROGRAM")
+def fuehre_aus(verwendung, ablauf):
+    """The start of a screen reader test: checks the tools and the arguments
+    (PROGRAM DICE_FOLDER and what verwendung names after them), skips where
+    the user's own Orca runs, and plays ablauf(sitzung, argumente) in a
+    session of its own. Returns the exit code: 0, 1 for a failure,
+    UEBERSPRUNGEN for the skip."""
+    argumente = sys.argv[1:]
+    if len(argumente) != len(verwendung.split()) - 1:
+        sys.exit(f"usage: {verwendung}")
     for werkzeug in ("orca", "xdotool", "script", "Xvfb"):
         if shutil.which(werkzeug) is None:
             print(f"FAIL: {werkzeug} is missing")
             return 1
     # Orca runs once a user: a second one would have to stop the first, which
     # may be the screen reader of the person running the tests.
-    andere = [pid for pid in subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], stdout=subprocess.PIPE,
-                                            text=True).stdout.split() if laeuft(pid)]
+    andere = [pid for pid in orcas() if laeuft(pid)]
     if andere:
         print(f"SKIP: Orca runs already for this user (process {' '.join(andere)}); the test leaves it alone")
         return UEBERSPRUNGEN
     sitzung = None
     try:
-        sitzung = Sitzung(sys.argv[1], sys.argv[2])
-        spiele(sitzung)
-        sitzung.neues_spiel(sys.argv[3], sys.argv[2])
-        spielende(sitzung)
+        sitzung = Sitzung(argumente[0], argumente[1])
+        ablauf(sitzung, argumente)
     except (Fehlschlag, KeineAnzeige, subprocess.SubprocessError) as fehler:
         print(f"FAIL: {fehler}")
         return 1
@@ -423,5 +451,11 @@ def main():
     return 0
 
 
+def tastatur(sitzung, argumente):
+    spiele(sitzung)
+    sitzung.neues_spiel(argumente[2], argumente[1])
+    spielende(sitzung)
+
+
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(fuehre_aus("orca_tastatur.py PROGRAM DICE_FOLDER END_PROGRAM", tastatur))

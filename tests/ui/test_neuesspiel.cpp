@@ -481,6 +481,62 @@ private slots:
         QCOMPARE(dlg.AnzahlSpieler, 2);
     }
 
+    // A screen reader reads a name field by its runs of text attributes:
+    // whichever character it asks about, the run is the whole name, so the
+    // name is read whole. Text changed through the interface passes the
+    // field's check as typing does.
+    void namensfeldFuerVorleser()
+    {
+        TFrmNeuesSpiel dlg;
+        Zeige(dlg);
+        QLineEdit* feld = Feld(dlg, 1);
+        feld->setText(QStringLiteral("Anna"));
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(feld);
+        QVERIFY(zugang && zugang->textInterface() && zugang->editableTextInterface());
+        QCOMPARE(zugang->role(), QAccessible::EditableText);
+        QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Name Spieler 1"));
+        QAccessibleTextInterface* text = zugang->textInterface();
+        for (int stelle = 0; stelle < 4; ++stelle) {
+            int anfang = -1;
+            int ende = -1;
+            text->attributes(stelle, &anfang, &ende);
+            QCOMPARE(QPair(anfang, ende), QPair(0, 4));
+        }
+
+        QAccessibleEditableTextInterface* aendern = zugang->editableTextInterface();
+        aendern->insertText(4, QStringLiteral("\t!"));
+        QCOMPARE(feld->text(), QStringLiteral("Anna!"));
+        aendern->replaceText(0, 4, QStringLiteral("Paul"));
+        aendern->deleteText(4, 5);
+        QCOMPARE(feld->text(), QStringLiteral("Paul"));
+        aendern->insertText(4, QString(20, QLatin1Char('x')));
+        QCOMPARE(feld->text().size(), C_MAX_NAMENSLAENGE);
+        zugang->setText(QAccessible::Value, QStringLiteral("Ute\u0001"));
+        QCOMPARE(zugang->text(QAccessible::Value), QStringLiteral("Ute"));
+    }
+
+    // Tab and Shift+Tab into a filled field select the whole name, so that
+    // typing replaces it, as in any line edit, although the field selects
+    // only after taking the focus (so that a screen reader hears of the
+    // focus first).
+    void tabWaehltDenGanzenNamen()
+    {
+        TFrmNeuesSpiel dlg;
+        Zeige(dlg);
+        QLineEdit* feld = Feld(dlg, 1);
+        feld->setText(QStringLiteral("Anna"));
+        for (Qt::Key taste : {Qt::Key_Backtab, Qt::Key_Tab}) {
+            // Leaves the field the other way, then comes back by taste.
+            QTest::keyClick(feld, taste == Qt::Key_Tab ? Qt::Key_Backtab : Qt::Key_Tab);
+            QVERIFY(!feld->hasFocus());
+            QTest::keyClick(dlg.focusWidget(), taste);
+            QVERIFY(feld->hasFocus());
+            QTRY_COMPARE(feld->selectedText(), QStringLiteral("Anna"));
+        }
+        QTest::keyClicks(feld, QStringLiteral("Paul"));
+        QCOMPARE(feld->text(), QStringLiteral("Paul"));
+    }
+
     // Every seat is a person's until its box is ticked; the boxes of seats
     // beyond the count are off, like their name fields.
     void computerBoxenJeSitz()

@@ -1,0 +1,21 @@
+// Small text helpers shared by the main window's sources.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// A number of points with its unit: "1 Punkt", "-1 Punkt", "5 Punkte".
+inline QString PunkteText(std::int32_t punkte)
+{
+    const QString form = punkte == 1 || punkte == -1 ? QStringLiteral("%1 Punkt") : QStringLiteral("%1 Punkte");
+    return form.arg(punkte);
+}
+
+// A caption as a screen reader says it before more words: without its colon.
+inline QString OhneDoppelpunkt(QString text)
+{
+    if (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text;
+}
