@@ -5,6 +5,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <set>
 #include <string>
 #include <thread>
 
@@ -83,68 +84,72 @@ std::string EineDatei(FcConfig* konfiguration, const char* familie)
 // asks fontconfig for a sorted list of every font on the system before it
 // tries the substitutes: a costly search for each name and style. So each
 // free family is added once more as an application font under the scan rule
-// above; Qt then knows the layouts' names as other names of that family. The
-// same fonts are drawn as with the substitutes alone.
-void MeldeErsatznamen()
+// above; Qt then knows the layouts' names as other names of that family.
+// Gives the free families so named.
+std::set<std::string> MeldeErsatznamen()
 {
+    std::set<std::string> gemeldet;
     if (!FcInit())
-        return;
+        return gemeldet;
     FcConfig* konfiguration = FcConfigGetCurrent();
     const std::string regel = Namensregel();
     if (!FcConfigParseAndLoadFromMemory(konfiguration, reinterpret_cast<const FcChar8*>(regel.c_str()), FcFalse))
-        return;
-    std::string gemeldet;
+        return gemeldet;
     for (const Ersatz& e : C_ERSATZ) {
-        const std::string familie = std::string("|") + e.ersatz + "|";
-        if (gemeldet.find(familie) != std::string::npos)
+        if (gemeldet.count(e.ersatz) != 0)
             continue;
-        gemeldet += familie;
         const std::string datei = EineDatei(konfiguration, e.ersatz);
-        if (!datei.empty())
-            FcConfigAppFontAddFile(konfiguration, reinterpret_cast<const FcChar8*>(datei.c_str()));
+        if (!datei.empty() && FcConfigAppFontAddFile(konfiguration, reinterpret_cast<const FcChar8*>(datei.c_str())))
+            gemeldet.insert(e.ersatz);
     }
+    return gemeldet;
 }
 
-// Joined at the latest when the program ends, should nothing have waited.
-struct Suchfaden {
+// The search of a start, joined at the latest when the program ends.
+struct Suche {
     std::thread faden;
-    ~Suchfaden()
+    std::set<std::string> gemeldet;
+    bool fertig = false;
+    ~Suche()
     {
         if (faden.joinable())
             faden.join();
     }
 };
 
-std::thread& Suche()
+Suche& DieSuche()
 {
-    static Suchfaden suche;
-    return suche.faden;
-}
-
-bool& Gemeldet()
-{
-    static bool gemeldet = false;
-    return gemeldet;
+    static Suche suche;
+    return suche;
 }
 
 } // namespace
 
 void StarteSchriftsuche()
 {
-    if (!Suche().joinable() && !Gemeldet())
-        Suche() = std::thread(MeldeErsatznamen);
+    Suche& suche = DieSuche();
+    if (!suche.faden.joinable() && !suche.fertig)
+        suche.faden = std::thread([&suche] { suche.gemeldet = MeldeErsatznamen(); });
 }
 
 void InstalliereSchriften()
 {
-    // Qt reads fontconfig's list once, at the first text it measures: the
-    // names must be there by then.
-    if (Suche().joinable())
-        Suche().join();
-    else if (!Gemeldet())
-        MeldeErsatznamen();
-    Gemeldet() = true;
-    // Still needed where a free family is missing, or Qt read its list early.
-    for (const Ersatz& e : C_ERSATZ)
-        QFont::insertSubstitution(QString::fromLatin1(e.name), QString::fromLatin1(e.ersatz));
+    Suche& suche = DieSuche();
+    if (suche.fertig)
+        return;
+    suche.fertig = true;
+    // Qt reads fontconfig's list once, at the first text it measures: names
+    // told before QApplication was made are in it for sure. Where they are not,
+    // or may have come too late, the substitutes choose the same fonts, at the
+    // cost of the search; they would also make Qt run that search for every
+    // free family it loads, so they are left out where the names are known.
+    const bool vorQt = suche.faden.joinable();
+    if (vorQt)
+        suche.faden.join();
+    else
+        suche.gemeldet = MeldeErsatznamen();
+    for (const Ersatz& e : C_ERSATZ) {
+        if (!vorQt || suche.gemeldet.count(e.ersatz) == 0)
+            QFont::insertSubstitution(QString::fromLatin1(e.name), QString::fromLatin1(e.ersatz));
+    }
 }
