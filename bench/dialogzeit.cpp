@@ -65,6 +65,7 @@ int EinLauf(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    StarteSchriftsuche();
     QApplication app(argc, argv);
     InstalliereSchriften();
     QTemporaryDir ordner;
