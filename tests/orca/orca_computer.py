@@ -13,10 +13,9 @@ inside a private D-Bus session:
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_tastatur import FRIST, SCHRITT, Fehlschlag, fuehre_aus  # noqa: E402
+from orca_tastatur import FRIST, fuehre_aus, oeffne_neues_spiel  # noqa: E402
 
 WUERFE = r"[1-6], [1-6], [1-6], [1-6], [1-6]"
 
@@ -29,18 +28,7 @@ def fokussiere(s, fenster, ab, was):
 
 
 def neues_spiel(s, fenster):
-    time.sleep(1.5)
-    for _ in range(4):
-        try:
-            s.warte_auf(r"^Neues Spiel", "the first menu item", s.taste("alt+s"), SCHRITT)
-            break
-        except Fehlschlag:
-            s.taste("Escape")
-            s.xdotool("windowfocus", "--sync", fenster)
-            time.sleep(1)
-    else:
-        raise Fehlschlag(f"the menu 'Spiel' never opened; Orca said {s.gesagt[-8:]}")
-    ab = s.taste("Return")
+    ab = oeffne_neues_spiel(s, fenster)
     s.warte_auf(r"^Name Spieler 1", "the first name field", ab)
     s.tippe("Anna")
     s.taste_bis("Tab", r"^Mehr Spieler", "the arrow for more players")

@@ -224,6 +224,28 @@ class Sitzung:
         raise Fehlschlag(f"{taste} never reached {was}; Orca said {self.gesagt[-8:]}")
 
 
+def oeffne_neues_spiel(s, fenster):
+    """Opens the game menu by Alt+S and chooses "Neues Spiel"; gives the
+    point in Orca's speech where the dialog's speech begins."""
+    # The first activation of the window settles before the menu opens; a
+    # menu that a late activation closed again is opened once more.
+    time.sleep(1.5)
+    # Without a window manager the popup's keyboard grab re-activates the
+    # window now and then, which closes the menu at once: a busy machine
+    # needs a few tries.
+    for _ in range(8):
+        try:
+            s.warte_auf(r"^Neues Spiel", "the first menu item", s.taste("alt+s"), SCHRITT)
+            break
+        except Fehlschlag:
+            s.taste("Escape")
+            s.xdotool("windowfocus", "--sync", fenster)
+            time.sleep(1)
+    else:
+        raise Fehlschlag(f"the menu 'Spiel' never opened; Orca said {s.gesagt[-8:]}")
+    return s.taste("Return")
+
+
 def punkte(anzahl):
     return f"{anzahl} Punkt" if anzahl == 1 else f"{anzahl} Punkte"
 
@@ -251,23 +273,7 @@ def spiele(s):
     s.xdotool("windowfocus", "--sync", fenster)
     s.warte_auf(r"^Wurfolino <", "the main window after the list", ab)
     print("ok - the warning read in full, then the list of the ten best from its first place; Tab reaches OK")
-    # The first activation of the window settles before the menu opens; a
-    # menu that a late activation closed again is opened once more.
-    time.sleep(1.5)
-    # Without a window manager the popup's keyboard grab re-activates the
-    # window now and then, which closes the menu at once: a busy machine
-    # needs a few tries.
-    for _ in range(8):
-        try:
-            s.warte_auf(r"^Neues Spiel", "the first menu item", s.taste("alt+s"), SCHRITT)
-            break
-        except Fehlschlag:
-            s.taste("Escape")
-            s.xdotool("windowfocus", "--sync", fenster)
-            time.sleep(1)
-    else:
-        raise Fehlschlag(f"the menu 'Spiel' never opened; Orca said {s.gesagt[-8:]}")
-    ab = s.taste("Return")
+    ab = oeffne_neues_spiel(s, fenster)
     s.warte_auf(r"^Neues Spiel starten: dialog", "the new game dialog", ab)
     s.warte_auf(r"^Name Spieler 1", "the first name field", ab)
     s.tippe("Anna")
