@@ -5,9 +5,12 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -23,16 +26,31 @@ constexpr Ersatz C_ERSATZ[] = {
     {"Impact", "Roboto Condensed"},
 };
 
-// A scan rule that gives each free family the layouts' names for it as
-// further family names.
-std::string Namensregel()
+// Whether a font on the system carries the name itself.
+bool Installiert(FcConfig* konfiguration, const char* familie)
+{
+    FcPattern* muster = FcPatternCreate();
+    FcPatternAddString(muster, FC_FAMILY, reinterpret_cast<const FcChar8*>(familie));
+    FcObjectSet* felder = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* schriften = FcFontList(konfiguration, muster, felder);
+    const bool da = schriften != nullptr && schriften->nfont > 0;
+    if (schriften != nullptr)
+        FcFontSetDestroy(schriften);
+    FcObjectSetDestroy(felder);
+    FcPatternDestroy(muster);
+    return da;
+}
+
+// A scan rule that gives a free family the given layout names as further
+// family names.
+std::string Namensregel(const std::vector<const Ersatz*>& ersaetze)
 {
     std::string regel = "<?xml version=\"1.0\"?><fontconfig>";
-    for (const Ersatz& e : C_ERSATZ) {
+    for (const Ersatz* e : ersaetze) {
         regel += "<match target=\"scan\"><test name=\"family\"><string>";
-        regel += e.ersatz;
+        regel += e->ersatz;
         regel += "</string></test><edit name=\"family\" mode=\"append\"><string>";
-        regel += e.name;
+        regel += e->name;
         regel += "</string></edit></match>";
     }
     return regel + "</fontconfig>";
@@ -83,24 +101,36 @@ std::string EineDatei(FcConfig* konfiguration, const char* familie)
 // Qt looks a family up by name first and, when no font carries the name,
 // asks fontconfig for a sorted list of every font on the system before it
 // tries the substitutes: a costly search for each name and style. So each
-// free family is added once more as an application font under the scan rule
-// above; Qt then knows the layouts' names as other names of that family.
-// Gives the free families so named.
+// free family is added once more as an application font under a scan rule;
+// Qt then knows the layouts' names as other names of that family. A name
+// that a font on the system carries itself is left to that font, as before.
+// Gives the layout names so told.
 std::set<std::string> MeldeErsatznamen()
 {
     std::set<std::string> gemeldet;
     if (!FcInit())
         return gemeldet;
     FcConfig* konfiguration = FcConfigGetCurrent();
-    const std::string regel = Namensregel();
-    if (!FcConfigParseAndLoadFromMemory(konfiguration, reinterpret_cast<const FcChar8*>(regel.c_str()), FcFalse))
-        return gemeldet;
+    std::vector<const Ersatz*> fehlend;
     for (const Ersatz& e : C_ERSATZ) {
-        if (gemeldet.count(e.ersatz) != 0)
-            continue;
-        const std::string datei = EineDatei(konfiguration, e.ersatz);
-        if (!datei.empty() && FcConfigAppFontAddFile(konfiguration, reinterpret_cast<const FcChar8*>(datei.c_str())))
-            gemeldet.insert(e.ersatz);
+        if (!Installiert(konfiguration, e.name))
+            fehlend.push_back(&e);
+    }
+    const std::string regel = Namensregel(fehlend);
+    if (fehlend.empty()
+        || !FcConfigParseAndLoadFromMemory(konfiguration, reinterpret_cast<const FcChar8*>(regel.c_str()), FcFalse))
+        return gemeldet;
+    // Each free family is added once, for all the names it stands in for.
+    std::map<std::string, bool> hinzugefuegt;
+    for (const Ersatz* e : fehlend) {
+        auto [familie, neu] = hinzugefuegt.try_emplace(e->ersatz, false);
+        if (neu) {
+            const std::string datei = EineDatei(konfiguration, e->ersatz);
+            familie->second = !datei.empty()
+                && FcConfigAppFontAddFile(konfiguration, reinterpret_cast<const FcChar8*>(datei.c_str()));
+        }
+        if (familie->second)
+            gemeldet.insert(e->name);
     }
     return gemeldet;
 }
@@ -128,8 +158,13 @@ Suche& DieSuche()
 void StarteSchriftsuche()
 {
     Suche& suche = DieSuche();
-    if (!suche.faden.joinable() && !suche.fertig)
+    if (suche.faden.joinable() || suche.fertig)
+        return;
+    try {
         suche.faden = std::thread([&suche] { suche.gemeldet = MeldeErsatznamen(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: InstalliereSchriften searches itself.
+    }
 }
 
 void InstalliereSchriften()
@@ -149,7 +184,7 @@ void InstalliereSchriften()
     else
         suche.gemeldet = MeldeErsatznamen();
     for (const Ersatz& e : C_ERSATZ) {
-        if (!vorQt || suche.gemeldet.count(e.ersatz) == 0)
+        if (!vorQt || suche.gemeldet.count(e.name) == 0)
             QFont::insertSubstitution(QString::fromLatin1(e.name), QString::fromLatin1(e.ersatz));
     }
 }
