@@ -1,5 +1,6 @@
 #include "plattform.h"
 
+#include "bildflaeche.h"
 #include "bitmapkopf.h"
 #include "regulaer.h"
 
@@ -16,9 +17,11 @@
 #include <QStringEncoder>
 #include <QWidget>
 
+#include <cstddef>
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -226,29 +229,68 @@ QString DoppelName(const QString& pfad)
 
 namespace {
 
+struct Flaeche {
+    void* anfang;
+    std::size_t laenge;
+};
+
+// Memory for a large picture, taken from the system in one step. Pages that
+// a decoder touches one at a time cost a fault each, and on some machines
+// those faults take longer than the decoding; a small picture is left to
+// QImage. Null where it is not worth it or the system refuses.
+QImage LeereFlaeche(QSize groesse, QImage::Format format)
+{
+    if (groesse.isEmpty() || format == QImage::Format_Invalid)
+        return {};
+    const qsizetype zeile = (qsizetype(groesse.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
+    const std::size_t laenge = std::size_t(zeile) * std::size_t(groesse.height());
+    // Beyond the reader's own limit it refuses the picture; no memory for that.
+    const std::size_t grenze = std::size_t(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (laenge < 64 * 1024 || (grenze > 0 && laenge > grenze))
+        return {};
+    void* anfang = mmap(nullptr, laenge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (anfang == MAP_FAILED)
+        return {};
+    const auto freigeben = [](void* info) {
+        const auto* f = static_cast<Flaeche*>(info);
+        munmap(f->anfang, f->laenge);
+        delete f;
+    };
+    return QImage(static_cast<uchar*>(anfang), groesse.width(), groesse.height(), zeile, format, freigeben,
+                  new Flaeche{anfang, laenge});
+}
+
+// As QImage(pfad) reads it, into memory taken in one step where that helps:
+// the reader fills a picture of its size and format instead of making one.
+QImage LiesBild(const QString& pfad)
+{
+    QImageReader leser(pfad);
+    QImage bild = LeereFlaeche(leser.size(), leser.imageFormat());
+    if (!leser.read(&bild))
+        return {};
+    return bild;
+}
+
 QImage LadeBild(const QString& pfad, bool doppelt)
 {
     if (doppelt) {
-        QImage doppelt(DoppelName(pfad));
+        QImage doppelt = LiesBild(DoppelName(pfad));
         if (!doppelt.isNull()) {
             doppelt.setDevicePixelRatio(2);
             return doppelt;
         }
     }
-    return QImage(pfad);
+    return LiesBild(pfad);
 }
 
 // Windows that show the same background share one copy of it, as they did
-// when the layouts loaded it: QPixmap caches what it loads by name, and the
-// 200 % pictures go into the same cache under their own key.
+// when the layouts loaded it by name; the 200 % pictures have a key of their own.
 QPixmap GeteiltesBild(const QString& pfad, bool doppelt)
 {
-    if (!doppelt)
-        return QPixmap(pfad);
-    const QString schluessel = QStringLiteral("Bild@2x:") + pfad;
+    const QString schluessel = (doppelt ? QStringLiteral("Bild@2x:") : QStringLiteral("Bild:")) + pfad;
     QPixmap bild;
     if (!QPixmapCache::find(schluessel, &bild)) {
-        bild = QPixmap::fromImage(LadeBild(pfad, true));
+        bild = QPixmap::fromImage(LadeBild(pfad, doppelt));
         QPixmapCache::insert(schluessel, bild);
     }
     return bild;
@@ -278,8 +320,10 @@ void WendeBilderAn(QWidget* fenster)
 {
     for (QLabel* label : fenster->findChildren<QLabel*>()) {
         const QVariant pfad = label->property(C_BILD);
-        if (pfad.isValid())
+        if (pfad.isValid()) {
             label->setPixmap(GeteiltesBild(pfad.toString(), label));
+            MaleBildInTeilen(label);
+        }
     }
 }
 

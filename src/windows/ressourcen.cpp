@@ -1,5 +1,7 @@
 #include "ressourcen.h"
 
+#include "bildflaeche.h"
+#include "dateisymbol.h"
 #include "plattform.h"
 
 #include <QDynamicPropertyChangeEvent>
@@ -17,16 +19,16 @@ void LadeRessourcen()
 
 QIcon Programmsymbol()
 {
-    // Qt reads every size as soon as it is added, so the program and its main
-    // window share one set, read once. Window lists and task bars show 16 to
-    // 64 pixels, 128 at 200 %; the larger sizes are for the desktop's menus,
-    // which take them from the installed icon theme.
+    // Window lists and task bars show 16 to 64 pixels, 128 at 200 %; the
+    // larger sizes are for the desktop's menus, which take them from the
+    // installed icon theme. Each size is read when the desktop asks for it,
+    // which not every desktop does.
     static const QIcon symbol = [] {
         LadeRessourcen();
-        QIcon s;
+        QList<std::pair<int, QString>> dateien;
         for (int groesse : {16, 24, 32, 48, 64, 96, 128})
-            s.addFile(QStringLiteral(":/wurfolino-%1.png").arg(groesse), QSize(groesse, groesse));
-        return s;
+            dateien.append({groesse, QStringLiteral(":/wurfolino-%1.png").arg(groesse)});
+        return SymbolAusDateien(dateien);
     }();
     return symbol;
 }
@@ -34,7 +36,6 @@ QIcon Programmsymbol()
 void LadeStartbilderVoraus()
 {
     LadeRessourcen();
-    Programmsymbol();
     // As main.ui names it; the window then finds it in the shared copy.
     LadeBildVoraus(QStringLiteral(":/hintergrund_main.jpg"));
 }
@@ -61,6 +62,7 @@ bool FruehePixelgroesse::eventFilter(QObject* objekt, QEvent* ereignis)
 Hintergrundbild::Hintergrundbild(QWidget* parent)
     : QLabel(parent)
 {
+    MaleBildInTeilen(this);
 }
 
 void Hintergrundbild::setBild(const QString& pfad)

@@ -1,8 +1,10 @@
 // The platform layer: clickable labels, masked pictures, the message dialog,
 // the error box behind the event loop, a failed check of the rules, the
 // dialogs' frame, what screen readers see, and the single-byte text edge.
+#include "bildflaeche.h"
 #include "bildknopf.h"
 #include "bitmapkopf.h"
+#include "dateisymbol.h"
 #include "farben.h"
 #include "festerdialog.h"
 #include "klicklabel.h"
@@ -393,6 +395,127 @@ private slots:
         QCOMPARE(doppelt.devicePixelRatio(), 2.0);
         QCOMPARE(doppelt.deviceIndependentSize(), QSizeF(1.5, 1));
         QCOMPARE(qAlpha(doppelt.toImage().pixel(0, 1)), 0);
+    }
+
+    // Pictures read into memory taken in one step are the pictures Qt reads,
+    // whether or not they are large enough for it, and broken ones stay broken.
+    void bilderWieQtSieLiest_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<int>("abschneiden"); // bytes kept of the file, 0 for all
+
+        QTest::newRow("large JPEG") << "gross.jpg" << QSize(300, 200) << 0;
+        QTest::newRow("large PNG with alpha") << "gross.png" << QSize(200, 150) << 0;
+        QTest::newRow("small PNG") << "klein.png" << QSize(20, 10) << 0;
+        QTest::newRow("JPEG cut short") << "kurz.jpg" << QSize(300, 200) << 2000;
+        QTest::newRow("header only") << "kopf.jpg" << QSize(300, 200) << 200;
+    }
+
+    void bilderWieQtSieLiest()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QSize, groesse);
+        QFETCH(int, abschneiden);
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        const QString pfad = ordner.filePath(datei);
+        QImage muster(groesse, QImage::Format_ARGB32);
+        for (int y = 0; y < groesse.height(); ++y)
+            for (int x = 0; x < groesse.width(); ++x)
+                muster.setPixel(x, y, qRgba(x * 7 % 256, y * 5 % 256, (x + y) % 256, 128 + (x % 128)));
+        QVERIFY(muster.save(pfad));
+        if (abschneiden > 0)
+            QVERIFY(QFile::resize(pfad, abschneiden));
+
+        const QImage erwartet(pfad);
+        QWidget fenster;
+        const QImage gelesen = LadeBild(pfad, &fenster);
+        QCOMPARE(gelesen.isNull(), erwartet.isNull());
+        QCOMPARE(gelesen.format(), erwartet.format());
+        QCOMPARE(gelesen, erwartet);
+        QCOMPARE(GeteiltesBild(pfad, &fenster).toImage(), QPixmap::fromImage(erwartet).toImage());
+    }
+
+    // A picture drawn in parts looks as the label draws it, over the whole
+    // area and in the parts around controls that fill their background.
+    void bildflaecheMaltWieEinLabel()
+    {
+        QImage bild(120, 80, QImage::Format_RGB32);
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                bild.setPixel(x, y, qRgb(x * 2, y * 3, (x * y) % 256));
+        const auto baue = [&bild](QWidget& fenster, QLabel* flaeche) {
+            fenster.resize(140, 100);
+            flaeche->setParent(&fenster);
+            flaeche->setGeometry(0, 0, 140, 100);
+            flaeche->setPixmap(QPixmap::fromImage(bild));
+            flaeche->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+            flaeche->setMargin(3);
+            for (const QRect& r : {QRect(10, 10, 30, 12), QRect(50, 20, 40, 30), QRect(5, 60, 120, 8)}) {
+                auto* feld = new QLabel(&fenster);
+                feld->setGeometry(r);
+                feld->setAutoFillBackground(true);
+            }
+        };
+        QWidget mitFlaeche;
+        QWidget mitLabel;
+        auto* inTeilen = new QLabel;
+        MaleBildInTeilen(inTeilen);
+        baue(mitFlaeche, inTeilen);
+        baue(mitLabel, new QLabel);
+        QCOMPARE(mitFlaeche.grab().toImage(), mitLabel.grab().toImage());
+
+        const QRegion teil = QRegion(20, 5, 90, 70) - QRegion(60, 30, 10, 10);
+        QImage a(mitFlaeche.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage b = a;
+        a.fill(Qt::black);
+        b.fill(Qt::black);
+        mitFlaeche.render(&a, {}, teil);
+        mitLabel.render(&b, {}, teil);
+        QCOMPARE(a, b);
+    }
+
+    // An icon read when drawn chooses, scales and greys its pictures as an
+    // icon of added files does.
+    void symbolAusDateienWieAusHinzugefuegtenDateien()
+    {
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        QList<std::pair<int, QString>> dateien;
+        QIcon erwartet;
+        for (int seite : {16, 32, 48}) {
+            QImage bild(seite, seite, QImage::Format_ARGB32);
+            for (int y = 0; y < seite; ++y)
+                for (int x = 0; x < seite; ++x)
+                    bild.setPixel(x, y, qRgba(seite * 5, x * 8 % 256, y * 8 % 256, x < 3 ? 0 : 255));
+            const QString pfad = ordner.filePath(QStringLiteral("symbol-%1.png").arg(seite));
+            QVERIFY(bild.save(pfad));
+            dateien.append({seite, pfad});
+            erwartet.addFile(pfad, QSize(seite, seite));
+        }
+        const QIcon symbol = SymbolAusDateien(dateien);
+        QVERIFY(!symbol.isNull());
+        QCOMPARE(symbol.availableSizes(), erwartet.availableSizes());
+        for (int seite : {8, 16, 20, 32, 40, 48, 64}) {
+            for (QIcon::Mode modus : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+                const QString fall = QStringLiteral("%1 px, mode %2").arg(seite).arg(int(modus));
+                QVERIFY2(symbol.actualSize(QSize(seite, seite), modus) == erwartet.actualSize(QSize(seite, seite), modus),
+                         qPrintable(fall));
+                QVERIFY2(symbol.pixmap(seite, modus).toImage() == erwartet.pixmap(seite, modus).toImage(),
+                         qPrintable(fall));
+            }
+        }
+
+        // Made before its file exists, the icon still knows its sizes, and
+        // draws what the file holds when it is first drawn.
+        const QString spaeter = ordner.filePath(QStringLiteral("spaeter.png"));
+        const QIcon vorher = SymbolAusDateien({{24, spaeter}});
+        QCOMPARE(vorher.availableSizes(), QList<QSize>{QSize(24, 24)});
+        QImage bild(24, 24, QImage::Format_ARGB32);
+        bild.fill(QColor(10, 200, 30));
+        QVERIFY(bild.save(spaeter));
+        QCOMPARE(vorher.pixmap(24).toImage().convertToFormat(QImage::Format_ARGB32), bild);
     }
 
     void doppelName_data()
