@@ -1,11 +1,20 @@
 // Start-up of the game against a bare Qt window of the same size with a menu
 // bar: time from process start to the first paint of the main window, and peak
-// memory. Run by hand: startzeit [runs]. The two programs take turns, so both
-// see the same machine state.
+// memory. Run by hand: startzeit [runs]. The programs take turns, so all see
+// the same machine state.
+//
+// A third program shows what any window with the main window's look must do
+// before its first paint: the bare window with the main window's background
+// picture and one line in each of the three faces that the main window shows
+// at start. The game cannot start for less than that window does.
 #include <QApplication>
 #include <QEvent>
+#include <QFont>
+#include <QImage>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QTimer>
 
 #include <algorithm>
@@ -25,8 +34,45 @@ extern char** environ;
 
 namespace {
 
-// The bare window: same client size, a menu bar with three entries, nothing else.
-int NacktesFenster(int argc, char** argv)
+// The main window's background, and a caption in each face it shows at
+// start: the score card's bold and regular one and the player label's. False
+// when the picture cannot be read: a window without it would measure nothing.
+bool ZeigeBildUndSchriften(QWidget* mitte)
+{
+    const QImage hintergrund(QStringLiteral(WURFOLINO_HINTERGRUND));
+    if (hintergrund.isNull())
+        return false;
+    auto* bild = new QLabel(mitte);
+    bild->setPixmap(QPixmap::fromImage(hintergrund));
+    bild->setGeometry(0, 0, 742, 504);
+    struct Zeile {
+        const char* familie;
+        int pixel;
+        bool fett;
+        const char* text;
+    };
+    const Zeile zeilen[] = {
+        {"Liberation Sans", 16, true, "Kleine Straße (30)"},
+        {"Liberation Sans", 16, false, "0"},
+        {"URW Gothic", 24, true, "Wurfolino..."},
+    };
+    int y = 24;
+    for (const Zeile& zeile : zeilen) {
+        QFont schrift(QString::fromLatin1(zeile.familie));
+        schrift.setPixelSize(zeile.pixel);
+        schrift.setBold(zeile.fett);
+        auto* label = new QLabel(QString::fromUtf8(zeile.text), mitte);
+        label->setFont(schrift);
+        label->move(24, y);
+        label->adjustSize();
+        y += 32;
+    }
+    return true;
+}
+
+// The bare window: same client size, a menu bar with three entries, nothing
+// else; with mitBild also the background and a line in each face.
+int NacktesFenster(int argc, char** argv, bool mitBild)
 {
     QApplication app(argc, argv);
     QMainWindow fenster;
@@ -36,6 +82,10 @@ int NacktesFenster(int argc, char** argv)
     auto* mitte = new QWidget;
     mitte->setFixedSize(742, 504);
     fenster.setCentralWidget(mitte);
+    if (mitBild && !ZeigeBildUndSchriften(mitte)) {
+        std::fprintf(stderr, "cannot read %s\n", WURFOLINO_HINTERGRUND);
+        return 1; // no "gezeichnet": the measuring side stops
+    }
 
     struct Filter : QObject {
         bool eventFilter(QObject* o, QEvent* e) override
@@ -70,8 +120,9 @@ double Millisekunden(const timeval& zeit)
     return double(zeit.tv_sec) * 1000.0 + double(zeit.tv_usec) / 1000.0;
 }
 
-// Starts the program in its folder and waits for its "gezeichnet" line.
-Messung Miss(const std::string& programm, const std::string& ordner, bool nackt)
+// Starts the program in its folder, with one argument or none, and waits for
+// its "gezeichnet" line.
+Messung Miss(const std::string& programm, const std::string& ordner, const char* argument)
 {
     int rohr[2];
     if (pipe(rohr) != 0)
@@ -83,8 +134,8 @@ Messung Miss(const std::string& programm, const std::string& ordner, bool nackt)
     posix_spawn_file_actions_addopen(&aktionen, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 
     std::vector<char*> args{const_cast<char*>(programm.c_str())};
-    if (nackt)
-        args.push_back(const_cast<char*>("--nackt"));
+    if (argument != nullptr)
+        args.push_back(const_cast<char*>(argument));
     args.push_back(nullptr);
 
     const std::string alt = get_current_dir_name();
@@ -114,7 +165,7 @@ Messung Miss(const std::string& programm, const std::string& ordner, bool nackt)
     wait4(pid, &status, 0, &nutzung);
     posix_spawn_file_actions_destroy(&aktionen);
     if (gelesen.find("gezeichnet") == std::string::npos) {
-        std::fprintf(stderr, "%s did not paint\n", programm.c_str());
+        std::fprintf(stderr, "%s %s did not paint\n", programm.c_str(), argument != nullptr ? argument : "");
         std::exit(1);
     }
     m.maxKilobyte = nutzung.ru_maxrss;
@@ -129,12 +180,23 @@ T Median(std::vector<T> werte)
     return werte[werte.size() / 2];
 }
 
+// One program's runs.
+struct Reihe {
+    const char* name;
+    std::string programm;
+    const char* argument;
+    std::vector<double> zeit, cpu;
+    std::vector<long> speicher;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--nackt") == 0)
-        return NacktesFenster(argc, argv);
+        return NacktesFenster(argc, argv, false);
+    if (argc > 1 && std::strcmp(argv[1], "--bild") == 0)
+        return NacktesFenster(argc, argv, true);
 
     const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     setenv("WURFOLINO_TEST_ERSTES_BILD", "1", 1);
@@ -145,28 +207,32 @@ int main(int argc, char** argv)
     const std::string spielOrdner = spiel.substr(0, spiel.rfind('/'));
     const std::string selbst = realpath("/proc/self/exe", nullptr);
 
-    std::vector<double> zeitSpiel, zeitNackt, cpuSpiel, cpuNackt;
-    std::vector<long> speicherSpiel, speicherNackt;
-    Miss(spiel, spielOrdner, false); // warm the caches for both
-    Miss(selbst, spielOrdner, true);
+    std::vector<Reihe> reihen{
+        {"Wurfolino", spiel, nullptr, {}, {}, {}},
+        {"bare window", selbst, "--nackt", {}, {}, {}},
+        {"picture+font", selbst, "--bild", {}, {}, {}},
+    };
+    for (const Reihe& r : reihen) // warm the caches for all
+        Miss(r.programm, spielOrdner, r.argument);
     for (int i = 0; i < laeufe; ++i) {
-        const Messung s = Miss(spiel, spielOrdner, false);
-        const Messung n = Miss(selbst, spielOrdner, true);
-        zeitSpiel.push_back(s.millisekunden);
-        zeitNackt.push_back(n.millisekunden);
-        cpuSpiel.push_back(s.cpuMillisekunden);
-        cpuNackt.push_back(n.cpuMillisekunden);
-        speicherSpiel.push_back(s.maxKilobyte);
-        speicherNackt.push_back(n.maxKilobyte);
+        for (Reihe& r : reihen) {
+            const Messung m = Miss(r.programm, spielOrdner, r.argument);
+            r.zeit.push_back(m.millisekunden);
+            r.cpu.push_back(m.cpuMillisekunden);
+            r.speicher.push_back(m.maxKilobyte);
+        }
     }
-    const double ts = Median(zeitSpiel), tn = Median(zeitNackt);
-    const double cs = Median(cpuSpiel), cn = Median(cpuNackt);
-    const long ms = Median(speicherSpiel), mn = Median(speicherNackt);
     const QByteArray plattform = qgetenv("QT_QPA_PLATFORM");
     std::printf("platform: %s, %d runs each, medians\n", plattform.isEmpty() ? "default" : plattform.constData(), laeufe);
-    std::printf("%-12s %12s %14s %12s\n", "", "first paint", "peak memory", "cpu time");
-    std::printf("%-12s %9.1f ms %11ld KB %9.1f ms\n", "Wurfolino", ts, ms, cs);
-    std::printf("%-12s %9.1f ms %11ld KB %9.1f ms\n", "bare window", tn, mn, cn);
-    std::printf("%-12s %11.2fx %13.2fx %11.2fx\n", "ratio", ts / tn, double(ms) / double(mn), cs / cn);
+    std::printf("%-14s %12s %14s %12s\n", "", "first paint", "peak memory", "cpu time");
+    for (const Reihe& r : reihen)
+        std::printf("%-14s %9.1f ms %11ld KB %9.1f ms\n", r.name, Median(r.zeit), Median(r.speicher), Median(r.cpu));
+    // Each program against the bare window.
+    const Reihe& nackt = reihen[1];
+    for (const Reihe* r : {&reihen[0], &reihen[2]}) {
+        std::printf("%-14s %11.2fx %13.2fx %11.2fx\n", r == &reihen[0] ? "game/bare" : "picture/bare",
+                    Median(r->zeit) / Median(nackt.zeit), double(Median(r->speicher)) / double(Median(nackt.speicher)),
+                    Median(r->cpu) / Median(nackt.cpu));
+    }
     return 0;
 }
