@@ -329,15 +329,24 @@ private slots:
     }
 
     // Closing the window in the middle of a computer's turn ends it there.
+    // Stepped by hand: on a timer without pause two computers may finish the
+    // whole game between two looks, and its end opens the list and waits.
     void schliessenMittenImZug()
     {
+        fenster->ComputerPauseMs = C_NIE;
         StarteMit({"Computer 1", "Computer 2"}, {true, true});
-        QTRY_VERIFY(fenster->Wurf.AnzahlWuerfe > 0);
+        fenster->ComputerZugSchritt();
+        QVERIFY(fenster->Wurf.AnzahlWuerfe > 0);
+        QVERIFY(fenster->ComputerWartet());
         QVERIFY(fenster->close());
         QVERIFY(!fenster->ComputerWartet());
         const QStringList vorher = Zustand();
+        // Nor does a step that was already due.
+        fenster->ComputerPauseMs = 0;
+        fenster->ComputerZugSchritt();
         QTest::qWait(30);
         QCOMPARE(Zustand(), vorher);
+        QVERIFY(!fenster->ComputerWartet());
     }
 
     // A dialog opened from the menu halts the computer until it is closed.
