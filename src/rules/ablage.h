@@ -9,10 +9,17 @@
 
 extern const char* const HighscoreDatei;   // "score.dat"
 
-enum class Lesen { Gelesen, NichtOffen, FalschePruefsumme };
-// The list in the player's "score.dat", or the empty list with the reason:
-// NichtOffen when there is no such file, it may not be read and written, it is
-// no regular file, or it is another user's link.
+// What reading the list found, besides the list itself.
+enum class Lesen {
+    Gelesen,
+    Fehlt,              // no "score.dat", or the player's links lead to where none is yet
+    NichtLesbar,        // a file the player may not both read and write
+    KeineDatei,         // no regular file: a folder, FIFO, device or socket, or no way to one
+    FremderLink,        // another user's link: "score.dat" itself, or a link on the way to the list
+    Lesefehler,         // the file could not be read
+    FalschePruefsumme,  // the file is damaged
+};
+// The list in the player's "score.dat", or the empty list with the reason.
 Lesen LiesListe(THighscore& hs);
 
 // Writes hs as it is. Returns whether the file now holds it.

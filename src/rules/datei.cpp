@@ -28,7 +28,11 @@ void LoadHighscore(THighscore* hs)
     switch (LiesListe(*hs)) {
     case Lesen::Gelesen:
         break;
-    case Lesen::NichtOffen:
+    case Lesen::Fehlt:
+    case Lesen::NichtLesbar:
+    case Lesen::KeineDatei:
+    case Lesen::FremderLink:
+    case Lesen::Lesefehler:
         LeereListeWarnung("LoadHighscore() - Fehler beim Öffnen der Highscore-Datei: '");
         break;
     case Lesen::FalschePruefsumme:
