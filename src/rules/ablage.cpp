@@ -1,20 +1,26 @@
 // The story of a save:
 //  1. Games in one folder take turns through a lock on the folder where they
 //     can; the lock only spares them work, saving is safe without it.
-//  2. Every attempt first names a new file of its own, "score.dat.neu.PID.N":
-//     while that name exists, other games know that this one may still
-//     replace the list. Such files of games that were killed meanwhile are
-//     removed by the next save.
+//  2. Every attempt first names a new file of its own,
+//     "score.dat.neu.PID@MACHINE.N": while that name exists, other games know
+//     that this one may still replace the list. Such files of games that were
+//     killed meanwhile are removed by the next save; another machine's only
+//     once they are old, since its processes cannot be asked.
 //  3. It finds the player's list: "score.dat" itself, or where the player's
-//     own links (or root's) lead. Another user's link is never followed.
+//     own links (or root's) lead. Another user's link is never followed, nor
+//     anything behind it, wherever on the way it stands.
 //  4. It reads the list from that open file, offers the results, and writes
 //     the new list into the new file, which takes the rights of the old one and
 //     then its place. Where the place is taken by another file than the one
 //     read, the attempt is undone and made again. A list kept under a second
-//     name, or that the player may write but not replace, is written into.
+//     name, that the player may write but not replace, or whose place no new
+//     file can take (a full disk), is written into: under a lock on the file,
+//     or where none works, by turns in time. A list that cannot be read is
+//     never written over.
 //  5. Afterwards it waits until no save that began earlier is running, and
 //     reads the file back: without its results, it goes round again.
-// All of it within about three seconds; then the player is warned.
+// All of it within about three seconds (ten where games take turns in time);
+// then the player is warned.
 #include "ablage.h"
 #include "regulaer.h"
 
@@ -1007,14 +1013,14 @@ Lesen LiesListe(THighscore& hs)
     return gelesen;
 }
 
-bool SpeichereTabelleInDatei(const THighscore& hs)
+bool SchreibeTabelleAlsListe(const THighscore& hs)
 {
     Speichern s{nullptr, 0, hs, Frist(C_WARTEZEIT)};
     THighscore gespeichert;
     return Speichere(s, gespeichert);
 }
 
-bool SpeichereErgebnisseInDatei(const THighscoreErgebnis* ergebnisse, int anzahl, THighscore& gespeichert)
+bool TrageErgebnisseInListeEin(const THighscoreErgebnis* ergebnisse, int anzahl, THighscore& gespeichert)
 {
     Speichern s{ergebnisse, anzahl, THighscore{}, Frist(C_WARTEZEIT)};
     return Speichere(s, gespeichert);

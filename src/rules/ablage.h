@@ -22,13 +22,15 @@ enum class Lesen {
 // The list in the player's "score.dat", or the empty list with the reason.
 Lesen LiesListe(THighscore& hs);
 
+// Neither of the two saves warns; the caller does, on false.
 // Writes hs as it is. Returns whether the file now holds it.
-bool SpeichereTabelleInDatei(const THighscore& hs);
+bool SchreibeTabelleAlsListe(const THighscore& hs);
 // Offers the results to the list read from the very file that is then
 // replaced or written into, and reads the file back once no other save that
 // began earlier can replace it any more, until it holds them. Returns whether
-// it does; afterwards gespeichert is the list as read back.
-bool SpeichereErgebnisseInDatei(const THighscoreErgebnis* ergebnisse, int anzahl, THighscore& gespeichert);
+// it does; afterwards gespeichert is the list as read back. False, with the
+// file as it was, when the old list could not be read.
+bool TrageErgebnisseInListeEin(const THighscoreErgebnis* ergebnisse, int anzahl, THighscore& gespeichert);
 
 // Writes to an open file like POSIX write(). Saving writes through this
 // function so tests can make it fail midway; returns the one installed before.

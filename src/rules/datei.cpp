@@ -45,7 +45,7 @@ void LoadHighscore(THighscore* hs)
 void SaveHighscore(THighscore* hs)
 {
     PRUEFE(hs != NULL);
-    if (!SpeichereTabelleInDatei(*hs))
+    if (!SchreibeTabelleAlsListe(*hs))
         ZeigeWarnung(C_SPEICHERN_WARNUNG);
 }
 
@@ -53,7 +53,7 @@ void SpeichereErgebnisse(THighscore* hs, const THighscoreErgebnis* ergebnisse, i
 {
     PRUEFE(hs != NULL);
     THighscore gespeichert;
-    if (SpeichereErgebnisseInDatei(ergebnisse, anzahl, gespeichert)) {
+    if (TrageErgebnisseInListeEin(ergebnisse, anzahl, gespeichert)) {
         *hs = gespeichert;
         return;
     }

@@ -359,6 +359,8 @@ void TestAblageStoerungen::amOrtOhneSperre()
     for (auto& s : spiele)   // all games end now
         s->prozess->closeWriteChannel();
     int gewarnt = 0;
+    QStringList verloren;   // results of games that did not warn, missing in their list
+    QStringList falsch;     // lists that are not the best ten of what they hold
     for (int r = 0; r < C_ORDNER; ++r) {
         QStringList sicher;      // results of games that did not warn
         QStringList ergebnisse;  // all results
@@ -374,7 +376,8 @@ void TestAblageStoerungen::amOrtOhneSperre()
         }
         const QStringList liste = Eintraege(LiesDatei(ordner[std::size_t(r)] + "/score.dat"));
         for (const QString& e : sicher)
-            QVERIFY2(liste.contains(e), qPrintable(e + " missing in " + liste.join(", ")));
+            if (!liste.contains(e))
+                verloren << e;
         // The list is the best ten of the old entries and the results it holds.
         QStringList erwartet;
         for (const QString& e : ergebnisse)
@@ -384,10 +387,14 @@ void TestAblageStoerungen::amOrtOhneSperre()
             return a.section('\t', 1).toInt() > b.section('\t', 1).toInt();
         });
         erwartet += alteEintraege;
-        QCOMPARE(liste, erwartet.mid(0, C_HIGHSCORE_PLAETZE));
+        if (liste != erwartet.mid(0, C_HIGHSCORE_PLAETZE))
+            falsch << liste.join(", ");
         QCOMPARE(Ordnerinhalt(ordner[std::size_t(r)]), QStringList{"score.dat"});
     }
-    qInfo("%d of %d games warned", gewarnt, C_ORDNER * C_SPIELE);
+    qInfo("%d of %d games warned; %d results of the others lost; %d of %d lists wrong", gewarnt,
+          C_ORDNER * C_SPIELE, int(verloren.size()), int(falsch.size()), C_ORDNER);
+    QVERIFY2(verloren.isEmpty(), qPrintable("lost: " + verloren.join(", ")));
+    QVERIFY2(falsch.isEmpty(), qPrintable("wrong lists: " + falsch.join(" | ")));
 }
 
 void TestAblageStoerungen::lesefehler_data()
