@@ -160,6 +160,7 @@ private slots:
     void keinPlatzFuerNeueDatei();
     void zweiMaschinen_data();
     void zweiMaschinen();
+    void zweiMaschinenZugleich();
 
 private:
     // Starts a game in ordner: the helper with its arguments, as the given
@@ -537,6 +538,63 @@ void TestAblageStoerungen::zweiMaschinen()
     QVERIFY(!erste.Gewarnt());
     QCOMPARE(Eintraege(LiesDatei(o + "/score.dat")), (QStringList{"Neu\t4711", "Erste\t70"}));
     QCOMPARE(Ordnerinhalt(o), QStringList{"score.dat"});
+}
+
+// Eight games end at once in each of several such folders, every other one on
+// a machine of its own: every result whose game did not warn is in the list,
+// and the list holds nothing else.
+void TestAblageStoerungen::zweiMaschinenZugleich()
+{
+    const QString grund = OhneZweiteMaschine();
+    if (!grund.isEmpty())
+        QSKIP(qPrintable(grund));
+    constexpr int C_SPIELE = 8;
+    constexpr int C_ORDNER = 4;
+    std::vector<QString> ordner;
+    std::vector<std::unique_ptr<Spiel>> spiele;
+    for (int r = 0; r < C_ORDNER; ++r) {
+        const QString o = QDir(m_ordner->path()).filePath(QString("netz%1").arg(r));
+        QVERIFY(QDir().mkdir(o));
+        QVERIFY(SchreibeDatei(DateiAus(Tabelle({{"Alt", 2}, {"Uralt", 1}})), o + "/score.dat"));
+        ordner.push_back(o);
+        for (int g = 0; g < C_SPIELE; ++g) {
+            spiele.push_back(std::make_unique<Spiel>());
+            Starte(*spiele.back(), {"ende", QString("S%1").arg(g), QString::number(100 + g)}, o, C_ICH,
+                   {OHNE_TAUSCH}, g % 2 == 0);
+        }
+    }
+    for (auto& s : spiele)   // all games end now
+        s->prozess->closeWriteChannel();
+    int gewarnt = 0;
+    int fehlend = 0;   // results missing in their list, the warned games' included
+    QStringList verloren;
+    for (int r = 0; r < C_ORDNER; ++r) {
+        QStringList erlaubt{"Alt\t2", "Uralt\t1"};
+        QStringList sicher = erlaubt;
+        for (int g = 0; g < C_SPIELE; ++g) {
+            Spiel& s = *spiele[std::size_t(r * C_SPIELE + g)];
+            QVERIFY2(s.Warte(), s.prozess->readAllStandardError().constData());
+            const QString e = QString("S%1\t%2").arg(g).arg(100 + g);
+            erlaubt << e;
+            if (s.Gewarnt())
+                ++gewarnt;
+            else
+                sicher << e;
+        }
+        QStringList liste = Eintraege(LiesDatei(ordner[std::size_t(r)] + "/score.dat"));
+        for (const QString& e : erlaubt)
+            fehlend += liste.contains(e) ? 0 : 1;
+        for (const QString& e : sicher)
+            if (!liste.removeOne(e))
+                verloren << e;
+        for (const QString& e : erlaubt)
+            liste.removeOne(e);
+        QVERIFY2(liste.isEmpty(), qPrintable("unexpected: " + liste.join(", ")));
+        QCOMPARE(Ordnerinhalt(ordner[std::size_t(r)]), QStringList{"score.dat"});
+    }
+    qInfo("%d of %d games warned; %d results of the others lost; %d of %d results missing in all", gewarnt,
+          C_ORDNER * C_SPIELE, int(verloren.size()), fehlend, C_ORDNER * (C_SPIELE + 2));
+    QVERIFY2(verloren.isEmpty(), qPrintable("lost: " + verloren.join(", ")));
 }
 
 QTEST_GUILESS_MAIN(TestAblageStoerungen)
