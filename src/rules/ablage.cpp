@@ -22,7 +22,6 @@
 // All of it within about three seconds (ten where games take turns in time);
 // then the player is warned.
 #include "ablage.h"
-#include "regulaer.h"
 
 #include <algorithm>
 #include <cctype>
@@ -427,30 +426,29 @@ constexpr char C_NEU_PRAEFIX[] = "score.dat.neu.";
 // its number names a process that runs again, or one elsewhere.
 constexpr auto C_VERWAIST_NACH = std::chrono::seconds(10);
 
-// Which machine a process number counts on: the boot of the machine (or its
-// name) and the numbering of processes there, which a container has of its
-// own. In hex digits only, so that it never holds the name's separators.
+// Which machine a process number counts on: the boot of the machine (or,
+// where that cannot be read, its name) and the numbering of processes there,
+// which a container has of its own. Hex digits only, so that it never holds
+// the separators of the new file's name.
 const std::string& Maschine()
 {
     static const std::string maschine = [] {
-        std::string roh;
+        std::string kennung;
         if (FILE* f = std::fopen("/proc/sys/kernel/random/boot_id", "re")) {
             char puffer[64] = {};
             if (std::fgets(puffer, sizeof puffer, f))
-                roh = puffer;
+                for (const unsigned char c : std::string(puffer))
+                    if (std::isxdigit(c))
+                        kennung += char(std::tolower(c));
             std::fclose(f);
         }
-        if (roh.empty()) {
-            char name[256] = {};
-            ::gethostname(name, sizeof name - 1);
-            roh = name;
-        }
-        std::string kennung;
-        for (const unsigned char c : roh) {
-            if (std::isxdigit(c))
-                kennung += char(std::tolower(c));
-            else if (c > ' ' && c != '-')   // a host name's other characters, as hex
-                kennung += "0123456789abcdef"[c >> 4], kennung += "0123456789abcdef"[c & 15];
+        if (kennung.empty()) {
+            char name[65] = {};
+            if (::gethostname(name, sizeof name - 1) == 0)
+                for (const unsigned char c : std::string(name)) {
+                    kennung += "0123456789abcdef"[c >> 4];
+                    kennung += "0123456789abcdef"[c & 15];
+                }
         }
         struct stat st {};
         if (::stat("/proc/self/ns/pid", &st) == 0) {
@@ -458,7 +456,7 @@ const std::string& Maschine()
             std::snprintf(knoten, sizeof knoten, "x%llx", static_cast<unsigned long long>(st.st_ino));
             kennung += knoten;
         }
-        return kennung.substr(0, 120);
+        return kennung;
     }();
     return maschine;
 }
