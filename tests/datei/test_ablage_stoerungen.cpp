@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -154,6 +155,7 @@ private slots:
     void linkAufDemWeg();
     void amOrtOhneSperre_data();
     void amOrtOhneSperre();
+    void amOrtGesperrt();
     void lesefehler_data();
     void lesefehler();
     void keinPlatzFuerNeueDatei_data();
@@ -396,6 +398,28 @@ void TestAblageStoerungen::amOrtOhneSperre()
           C_ORDNER * C_SPIELE, int(verloren.size()), int(falsch.size()), C_ORDNER);
     QVERIFY2(verloren.isEmpty(), qPrintable("lost: " + verloren.join(", ")));
     QVERIFY2(falsch.isEmpty(), qPrintable("wrong lists: " + falsch.join(" | ")));
+}
+
+// Another program holds the lock on such a list and does not let go: the game
+// cannot know what that one writes, so it leaves the file alone and warns.
+void TestAblageStoerungen::amOrtGesperrt()
+{
+    const QString o = QDir(m_ordner->path()).filePath("spiel");
+    QVERIFY(QDir().mkdir(o));
+    const Bytes vorher = DateiAus(Tabelle({{"Alt", 5}}));
+    QVERIFY(SchreibeDatei(vorher, o + "/score.dat"));
+    QCOMPARE(::chmod(Pfad(o + "/score.dat").constData(), 0666), 0);
+    QCOMPARE(::chmod(Pfad(o).constData(), 0555), 0);
+    const int sperre = ::open(Pfad(o + "/score.dat").constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(sperre >= 0);
+    const auto freigeben = qScopeGuard([sperre] { ::close(sperre); });
+    QCOMPARE(::flock(sperre, LOCK_EX), 0);
+    Spiel s;
+    Starte(s, {"ende", "Neu", "45"}, o, ::geteuid() == 0 ? C_NIEMAND : C_ICH);
+    s.prozess->closeWriteChannel();
+    QVERIFY2(s.Warte(), s.prozess->readAllStandardError().constData());
+    QVERIFY(s.Gewarnt());
+    QCOMPARE(LiesDatei(o + "/score.dat"), vorher);
 }
 
 void TestAblageStoerungen::lesefehler_data()
