@@ -832,7 +832,16 @@ Ausgang SchreibeAnOrtImWechsel(int fd, Speichern& s)
         if (!LiesBytes(fd, gelesen))
             return Ausgang::Fehler;
         THighscore liste{};
-        EntpackeBeiGueltigerPruefsumme(gelesen, liste);
+        if (!EntpackeBeiGueltigerPruefsumme(gelesen, liste)) {
+            // Read while another game wrote it, or damaged: only a list that
+            // stays so is damaged and counts as empty.
+            Schlafe(C_SPAETESTES_SCHREIBEN / 4);
+            Dateibytes nochmal{};
+            if (!LiesBytes(fd, nochmal))
+                return Ausgang::Fehler;
+            if (nochmal != gelesen)
+                continue;
+        }
         BieteAn(s, liste);
         const Dateibytes bytes = VerpackeFuerDatei(s.liste);
         if (bytes != gelesen) {

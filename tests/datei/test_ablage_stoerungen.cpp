@@ -321,9 +321,10 @@ void TestAblageStoerungen::linkAufDemWeg()
 
 void TestAblageStoerungen::amOrtOhneSperre_data()
 {
-    QTest::addColumn<int>("alte");   // entries in the list before, 10 to 1 points
+    QTest::addColumn<int>("alte");   // entries in the list before, 10 to 1 points; -1: a damaged list
     QTest::newRow("room for every result") << 2;
     QTest::newRow("full list, results push entries out") << 10;
+    QTest::newRow("damaged list, taken as empty") << -1;
 }
 
 // The shared list of a folder the players may only read, "score.dat" of mode
@@ -348,7 +349,7 @@ void TestAblageStoerungen::amOrtOhneSperre()
     for (int r = 0; r < C_ORDNER; ++r) {
         const QString o = QDir(m_ordner->path()).filePath(QString("runde%1").arg(r));
         QVERIFY(QDir().mkdir(o));
-        QVERIFY(SchreibeDatei(DateiAus(altesBild), o + "/score.dat"));
+        QVERIFY(SchreibeDatei(alte < 0 ? Bytes(C_HIGHSCORE_DATEIGROESSE, 0x55) : DateiAus(altesBild), o + "/score.dat"));
         QCOMPARE(::chmod(Pfad(o + "/score.dat").constData(), 0666), 0);
         QCOMPARE(::chmod(Pfad(o).constData(), 0555), 0);
         ordner.push_back(o);
