@@ -57,7 +57,7 @@ QString KartenText(const T17und4Spiel& spiel)
 // What an entry brings with these dice, where it is known before it is made.
 QString EintragsPunkte(const TEintrag& e, const std::int32_t* wuerfel)
 {
-    if (e.Regel == Spiele17und4 || e.Regel == BerechneZufallszahl)
+    if (!PunkteVorherBekannt(e))
         return QString();
     return QStringLiteral(" (") + PunkteText(e.Regel(wuerfel)) + QLatin1Char(')');
 }
@@ -131,11 +131,8 @@ void TFrmMain::ComputerZugPlanen()
     for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
         WuerfelKaestchen(n)->setEnabled(!computer);
 
-    bool spielVorbei = true;
-    for (int i = 0; i < AnzahlSpieler; ++i)
-        spielVorbei = spielVorbei && KarteVoll(Spieler[i]);
     // Computers among themselves press "Weiter" too, until the game is over.
-    const bool weiter = WarteAufWeiter && NurComputer() && !spielVorbei;
+    const bool weiter = WarteAufWeiter && NurComputer() && !AlleKartenVoll(Spieler.data(), AnzahlSpieler);
     if (computer || weiter)
         ComputerTakt->start(ComputerPauseMs);
     else
@@ -173,7 +170,7 @@ void TFrmMain::ComputerZugSchritt()
     switch (ComputerPlan->art) {
     case TComputerZug::Art::BonusWuerfel:
         // As for a person: once a game, and only after a roll.
-        if (!Spieler[AktuellerSpieler].Belegt[C_FLAG_BONUSWUERFEL] && Wurf.AnzahlWuerfe > 0)
+        if (DarfBonusWuerfelNehmen(Spieler[AktuellerSpieler], Wurf))
             NimmBonusWuerfel();
         ComputerPlan->art = TComputerZug::Art::Wuerfeln;
         ComputerMeldet(AusAnsi(Spieler[AktuellerSpieler].Name) + QStringLiteral(" nimmt den Bonuswürfel."));
@@ -226,7 +223,7 @@ void TFrmMain::ComputerZugEintragen()
     // The card game is a step of its own: its cards stand in the status line
     // for a while before the entry is made.
     if (eintrag.Regel == Spiele17und4 && !ComputerKarten) {
-        ComputerKarten = Spiele17und4Ohne(Wurf.Wuerfel.data(), ZiehtWeiter17und4);
+        ComputerKarten = Spiele17und4Mit(Wurf.Wuerfel.data(), zugrechner::Ziehe17und4);
         ComputerMeldet(name + QStringLiteral(" spielt ") + KartenText(*ComputerKarten));
         return;
     }

@@ -11,7 +11,6 @@
 #include "plattform.h"
 #include "ressourcen.h"
 #include "texte.h"
-#include "zufall.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -59,9 +58,9 @@ QPixmap LadeDoppelBitmap(const QString& datei, const QPixmap& einfach)
     return einfach;
 }
 
-// The row of the slot table that a handler stands for; the shared handlers
-// of the upper block and the two Pasch entries tell their rows by the tag.
-const TEintrag* Zeile(const char* handler, int tag = 0)
+// The entry that a click handler stands for; the shared handlers of the
+// upper block and the two Pasch entries tell their entries by the tag.
+const TEintrag* EintragFuerHandler(const char* handler, int tag = 0)
 {
     for (const TEintrag& e : Eintraege)
         if (std::strcmp(e.Handler, handler) == 0 && e.Tag == tag)
@@ -69,17 +68,14 @@ const TEintrag* Zeile(const char* handler, int tag = 0)
     return nullptr;
 }
 
-// What an open entry would bring with the dice as they lie. The random
-// number and the card game are not known before they are played, and asking
-// their rules would play them.
+// What an open entry would bring with the dice as they lie.
 QString Vorschau(const TEintrag& e, const std::int32_t* wuerfel)
 {
     if (e.Regel == nullptr)
         return QStringLiteral("ein Wurf mehr");
-    if (std::strcmp(e.Handler, "LaZufallszahlClick") == 0)
-        return QStringLiteral("Punkte erst beim Eintragen ausgelost");
-    if (std::strcmp(e.Handler, "La17und4Click") == 0)
-        return QStringLiteral("Punkte erst nach dem Spiel gegen die Bank");
+    if (!PunkteVorherBekannt(e))
+        return e.Regel == Spiele17und4 ? QStringLiteral("Punkte erst nach dem Spiel gegen die Bank")
+                                       : QStringLiteral("Punkte erst beim Eintragen ausgelost");
     return QStringLiteral("ergibt ") + PunkteText(e.Regel(wuerfel));
 }
 
@@ -242,7 +238,7 @@ void TFrmMain::OrdneTabFolge()
     folge << BtnWuerfeln << LaSpieler << LaVersuche;
     QList<QWidget*> ende;
     for (const TEintrag& e : Eintraege)
-        (e.Regel == nullptr || std::strcmp(e.Handler, "La17und4Click") == 0 ? ende : folge) << EintragsLabel(e);
+        (e.Regel == nullptr || e.Regel == Spiele17und4 ? ende : folge) << EintragsLabel(e);
     if (ende.size() == 2 && ende[0] == LaBonusWuerfel)
         std::swap(ende[0], ende[1]);
     folge << ende;
@@ -542,13 +538,12 @@ void TFrmMain::BtnWuerfelnClick()
 
 void TFrmMain::Wuerfeln(TWurfStatus& wurf)
 {
-    for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
-        QCheckBox* kaestchen = WuerfelKaestchen(n);
-        if (kaestchen->isChecked() && HaltenErlaubt)
-            continue;
-        std::int32_t& wuerfel = wurf.Wuerfel[n - 1];
-        wuerfel = ZiehWuerfel();
-        kaestchen->setChecked(false);
+    THalten halten{};
+    for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
+        halten[n - 1] = WuerfelKaestchen(n)->isChecked();
+    ::Wuerfle(wurf, halten, HaltenErlaubt, [this, &wurf](int i) {
+        const int n = i + 1;
+        WuerfelKaestchen(n)->setChecked(false);
         ZeigeWuerfelBild(n, 0);
         // Painted now and then a plain sleep: no event is handled in the
         // middle of a roll, so clicks wait in the queue, in their order,
@@ -556,23 +551,19 @@ void TFrmMain::Wuerfeln(TWurfStatus& wurf)
         WuerfelBild(n)->repaint();
         if (WurfPauseMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(WurfPauseMs));
-        ZeigeWuerfelBild(n, wuerfel);
-    }
-    HaltenErlaubt = true;
-    wurf.AnzahlWuerfe += 1;
+        ZeigeWuerfelBild(n, wurf.Wuerfel[i]);
+    });
     ZeigeVersuche();
-    if (wurf.AnzahlWuerfe >= 3)
+    if (!DarfWuerfeln(wurf))
         BtnWuerfeln->setEnabled(false);
 }
 
 void TFrmMain::NachEintrag(TWurfStatus& wurf)
 {
-    HaltenErlaubt = false;
-    wurf.AnzahlWuerfe = 0;
+    BeendeZug(wurf, HaltenErlaubt);
     ZeigeVersuche();
     BtnWuerfeln->setEnabled(true);
     for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
-        wurf.Wuerfel[n - 1] = 0;
         WuerfelKaestchen(n)->setChecked(false);
         ZeigeWuerfelBild(n, 0);
     }
@@ -608,8 +599,7 @@ void TFrmMain::SchalteEintraege(bool an)
 
 void TFrmMain::LaBonusWuerfelClick(KlickLabel* /*sender*/)
 {
-    TSpieler& spieler = Spieler[AktuellerSpieler];
-    if (spieler.Belegt[C_FLAG_BONUSWUERFEL] || Wurf.AnzahlWuerfe == 0 || !DarfSpielerHandeln())
+    if (!DarfBonusWuerfelNehmen(Spieler[AktuellerSpieler], Wurf) || !DarfSpielerHandeln())
         return;
     const bool vonTastatur = VonTastatur(LaBonusWuerfel);
     NimmBonusWuerfel();
@@ -619,8 +609,7 @@ void TFrmMain::LaBonusWuerfelClick(KlickLabel* /*sender*/)
 
 void TFrmMain::NimmBonusWuerfel()
 {
-    Wurf.AnzahlWuerfe -= 1;
-    Spieler[AktuellerSpieler].Belegt[C_FLAG_BONUSWUERFEL] = 1;
+    ::NimmBonusWuerfel(Spieler[AktuellerSpieler], Wurf);
     ZeigeVersuche();
     BtnWuerfeln->setEnabled(true);
     ZeigeEintrag(LaBonusWuerfel, 0, true);
@@ -631,13 +620,7 @@ void TFrmMain::NimmBonusWuerfel()
 
 void TFrmMain::Eintragen(const TEintrag* eintrag)
 {
-    if (eintrag == nullptr || eintrag->Regel == nullptr)
-        return;
-    TSpieler& spieler = Spieler[AktuellerSpieler];
-    if (spieler.Belegt[eintrag->Flag])
-        return;
-    // Before the first roll the dice hold no values, and no rule may see them.
-    if (Wurf.AnzahlWuerfe == 0 || !DarfSpielerHandeln())
+    if (eintrag == nullptr || !DarfEintragen(Spieler[AktuellerSpieler], Wurf, *eintrag) || !DarfSpielerHandeln())
         return;
     KlickLabel* label = EintragsLabel(*eintrag);
     const bool vonTastatur = VonTastatur(label);
@@ -650,66 +633,49 @@ void TFrmMain::Eintragen(const TEintrag* eintrag)
 
 void TFrmMain::TrageEin(const TEintrag& eintrag, std::int32_t punkte, const QString& ansage, bool vonTastatur)
 {
-    TSpieler& spieler = Spieler[AktuellerSpieler];
-    spieler.Punkte[eintrag.Slot] = punkte;
-    spieler.Belegt[eintrag.Flag] = 1;
+    TrageInKarteEin(Spieler[AktuellerSpieler], eintrag, punkte);
     m_letzterEintrag = ansage;
     NachEintrag(Wurf);
     // The end of the game has said the entry already, before its dialogs.
-    Melde(AlleKartenVoll() ? QString() : m_letzterEintrag, vonTastatur);
+    Melde(AlleKartenVoll(Spieler.data(), AnzahlSpieler) ? QString() : m_letzterEintrag, vonTastatur);
     m_letzterEintrag.clear();
 }
 
 void TFrmMain::EintragenXer(KlickLabel* sender)
 {
     if (sender)
-        Eintragen(Zeile("EintragenXer", sender->Tag()));
+        Eintragen(EintragFuerHandler("EintragenXer", sender->Tag()));
 }
 
 void TFrmMain::EintragenXerPasch(KlickLabel* sender)
 {
     if (sender)
-        Eintragen(Zeile("EintragenXerPasch", sender->Tag()));
+        Eintragen(EintragFuerHandler("EintragenXerPasch", sender->Tag()));
 }
 
-void TFrmMain::LaFullHouseClick(KlickLabel*) { Eintragen(Zeile("LaFullHouseClick")); }
-void TFrmMain::LaKleineStrasseClick(KlickLabel*) { Eintragen(Zeile("LaKleineStrasseClick")); }
-void TFrmMain::LaGrosseStrasseClick(KlickLabel*) { Eintragen(Zeile("LaGrosseStrasseClick")); }
-void TFrmMain::LaPentoloClick(KlickLabel*) { Eintragen(Zeile("LaPentoloClick")); }
-void TFrmMain::LaChanceClick(KlickLabel*) { Eintragen(Zeile("LaChanceClick")); }
-void TFrmMain::LaAbgezogenClick(KlickLabel*) { Eintragen(Zeile("LaAbgezogenClick")); }
-void TFrmMain::LaZufallszahlClick(KlickLabel*) { Eintragen(Zeile("LaZufallszahlClick")); }
-void TFrmMain::LaQuersummeClick(KlickLabel*) { Eintragen(Zeile("LaQuersummeClick")); }
-void TFrmMain::LaGeradeZahlenClick(KlickLabel*) { Eintragen(Zeile("LaGeradeZahlenClick")); }
-void TFrmMain::La17und4Click(KlickLabel*) { Eintragen(Zeile("La17und4Click")); }
-void TFrmMain::LaUngeradeZahlenClick(KlickLabel*) { Eintragen(Zeile("LaUngeradeZahlenClick")); }
+void TFrmMain::LaFullHouseClick(KlickLabel*) { Eintragen(EintragFuerHandler("LaFullHouseClick")); }
+void TFrmMain::LaKleineStrasseClick(KlickLabel*) { Eintragen(EintragFuerHandler("LaKleineStrasseClick")); }
+void TFrmMain::LaGrosseStrasseClick(KlickLabel*) { Eintragen(EintragFuerHandler("LaGrosseStrasseClick")); }
+void TFrmMain::LaPentoloClick(KlickLabel*) { Eintragen(EintragFuerHandler("LaPentoloClick")); }
+void TFrmMain::LaChanceClick(KlickLabel*) { Eintragen(EintragFuerHandler("LaChanceClick")); }
+void TFrmMain::LaAbgezogenClick(KlickLabel*) { Eintragen(EintragFuerHandler("LaAbgezogenClick")); }
+void TFrmMain::LaZufallszahlClick(KlickLabel*) { Eintragen(EintragFuerHandler("LaZufallszahlClick")); }
+void TFrmMain::LaQuersummeClick(KlickLabel*) { Eintragen(EintragFuerHandler("LaQuersummeClick")); }
+void TFrmMain::LaGeradeZahlenClick(KlickLabel*) { Eintragen(EintragFuerHandler("LaGeradeZahlenClick")); }
+void TFrmMain::La17und4Click(KlickLabel*) { Eintragen(EintragFuerHandler("La17und4Click")); }
+void TFrmMain::LaUngeradeZahlenClick(KlickLabel*) { Eintragen(EintragFuerHandler("LaUngeradeZahlenClick")); }
 
 // --- End of game ---------------------------------------------------------------
 
 void TFrmMain::PruefeSpielende()
 {
-    bool alleVoll = true;
-    for (int i = 0; i < AnzahlSpieler; ++i) {
-        const bool voll = KarteVoll(Spieler[i]);
-        alleVoll = alleVoll && voll;
-    }
-    if (alleVoll)
+    if (AlleKartenVoll(Spieler.data(), AnzahlSpieler))
         Spielende();
 }
 
 void TFrmMain::Spielende()
 {
-    // Only a greater total takes the lead: of equal totals the first player wins.
-    int sieger = 0;
-    std::int32_t bester = SummeGesamt(Spieler[0]);
-    for (int i = 0; i < AnzahlSpieler; ++i) {
-        const std::int32_t summe = SummeGesamt(Spieler[i]);
-        if (summe > bester) {
-            bester = summe;
-            sieger = i;
-        }
-    }
-    const std::string& name = Spieler[sieger].Name;
+    const std::string& name = Spieler[Sieger(Spieler.data(), AnzahlSpieler)].Name;
     ZeigeSpielerText(AusAnsi(name) + QStringLiteral(" gewinnt!"));
 
     // The first window of the end says it all to screen readers: the
@@ -739,14 +705,6 @@ void TFrmMain::Spielende()
     // The dialog reads the file again and so shows the list just written.
     if (FrmHighscore)
         FrmHighscore->exec();
-}
-
-bool TFrmMain::AlleKartenVoll() const
-{
-    for (int i = 0; i < AnzahlSpieler; ++i)
-        if (!KarteVoll(Spieler[i]))
-            return false;
-    return AnzahlSpieler > 0;
 }
 
 QString TFrmMain::Endansage() const

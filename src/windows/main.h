@@ -5,6 +5,7 @@
 #include "Type.h"
 #include "berechne.h"
 #include "computer.h"
+#include "spielzug.h"
 #include "klicklabel.h"
 // Not for moc: the form may or may not be generated when moc runs.
 #ifndef Q_MOC_RUN
@@ -147,7 +148,6 @@ private:
     // What the last entry was, for the end of the game to say it first.
     QString m_letzterEintrag;
     QString Endansage() const;
-    bool AlleKartenVoll() const;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
     // Entries that can be entered now are tab stops; with the dice rolled,
