@@ -10,7 +10,7 @@
 #include "neuesspiel.h"
 #include "plattform.h"
 #include "ressourcen.h"
-#include "texte.h"
+#include "kartentexte.h"
 
 #include <QAccessible>
 #include <QCheckBox>

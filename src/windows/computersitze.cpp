@@ -7,7 +7,7 @@
 #include "meldung.h"
 #include "neuesspiel.h"
 #include "plattform.h"
-#include "texte.h"
+#include "kartentexte.h"
 
 #include <QAction>
 #include <QApplication>
