@@ -7,6 +7,7 @@
 #include "meldung.h"
 #include "neuesspiel.h"
 #include "plattform.h"
+#include "karte.h"
 #include "kartentexte.h"
 
 #include <QAction>
@@ -129,7 +130,7 @@ void TFrmMain::ComputerZugPlanen()
     if (computer)
         BtnWuerfeln->setEnabled(false);
     for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
-        WuerfelKaestchen(n)->setEnabled(!computer);
+        WuerfelKaestchen(this, n)->setEnabled(!computer);
 
     // Computers among themselves press "Weiter" too, until the game is over.
     const bool weiter = WarteAufWeiter && NurComputer() && !AlleKartenVoll(Spieler.data(), AnzahlSpieler);
@@ -195,7 +196,7 @@ void TFrmMain::ComputerZugHalten()
     std::vector<int> behalten;
     for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
         const bool halten = ComputerPlan->behalten[n - 1];
-        WuerfelKaestchen(n)->setChecked(halten);
+        WuerfelKaestchen(this, n)->setChecked(halten);
         if (halten)
             behalten.push_back(Wurf.Wuerfel[n - 1]);
     }
@@ -231,7 +232,7 @@ void TFrmMain::ComputerZugEintragen()
     ComputerPlan.reset();
     ComputerKarten.reset();
     TrageEin(eintrag, punkte,
-             name + QStringLiteral(" trägt ein: ") + OhneDoppelpunkt(BeschriftungsLabel(eintrag)->text())
+             name + QStringLiteral(" trägt ein: ") + OhneDoppelpunkt(BeschriftungsLabel(this, eintrag)->text())
                  + QStringLiteral(": ") + PunkteText(punkte) + QLatin1Char('.'),
              false);
 }
@@ -280,7 +281,7 @@ QString TFrmMain::TippText(const TComputerZug& zug) const
     QString rat;
     if (zug.art == TComputerZug::Art::Eintragen) {
         const TEintrag& e = Eintraege[zug.eintrag];
-        rat = OhneDoppelpunkt(BeschriftungsLabel(e)->text()) + QStringLiteral(" eintragen") + EintragsPunkte(e, Wurf.Wuerfel.data());
+        rat = OhneDoppelpunkt(BeschriftungsLabel(this, e)->text()) + QStringLiteral(" eintragen") + EintragsPunkte(e, Wurf.Wuerfel.data());
     } else if (!HaltenErlaubt) {
         rat = QStringLiteral("würfeln");
     } else {

@@ -17,9 +17,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QTimer;
+class TTastatur;
+class TVorleser;
 
 // Seven pictures: 1 to 6 are the faces, 0 a die without a value.
 constexpr int C_ANZAHL_BILDER = 7;
@@ -103,15 +106,6 @@ public:
     void PruefeSpielende();
     void Spielende();
 
-    // --- Quick keys: each works wherever the focus rests in the window ---
-    // 1 to 5 hold die n or let it go, and bring its box into focus.
-    void HalteTaste(int n);
-    // W rolls, or passes the turn while the button reads "Weiter".
-    void WuerfelnTaste();
-    // The arrows walk the entries that can be entered now: up and down in a
-    // column, left and right to the nearest row of the other column.
-    void PfeilTaste(int taste);
-
     // --- Computer seats and advice ---
     // Seats the computer plays, taken from the new game dialog with the names.
     std::array<bool, C_MAX_SPIELER> Computer{};
@@ -138,35 +132,24 @@ private:
     void LadeWuerfelBilder();
     void VerbindeMenue();
     void VerbindeSpiel();
-    void BeschrifteFuerVorleser();
-    void OrdneTabFolge();
-    void RichteTastenEin();
-    // Whether the player acts by key: a quick key runs, or w has the focus
-    // (a click never gives it).
-    bool VonTastatur(const QWidget* w) const { return m_perTaste || w->hasFocus(); }
-    bool m_perTaste = false;
+    // What screen readers are told, and the keyboard's ways through the window.
+    std::unique_ptr<TVorleser> m_vorleser;
+    TTastatur* m_tastatur = nullptr;
     // What the last entry was, for the end of the game to say it first.
     QString m_letzterEintrag;
     QString Endansage() const;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
     // Entries that can be entered now are tab stops; with the dice rolled,
     // each tells screen readers what it would score.
     void ZeigeTabStoppsUndVorschau();
     // Shows text in LaSpieler and names the label by it alone.
     void ZeigeSpielerText(const QString& text);
-    QString Wurfansage() const;
 
     // The one step behind every entry handler; nullptr (no such row) is ignored.
     void Eintragen(const TEintrag* eintrag);
-    KlickLabel* EintragsLabel(const TEintrag& eintrag) const;
-    QLabel* BeschriftungsLabel(const TEintrag& eintrag) const;
     void ZeigeVersuche();
-    QLabel* WuerfelBild(int n) const;
     // Shows picture augen (0: no value) on die n and tells screen readers.
     void ZeigeWuerfelBild(int n, std::int32_t augen);
-    QCheckBox* WuerfelKaestchen(int n) const;
-    KlickLabel* NamensLabel(int n) const;
 
     // The last step of every entry: stores the score, ends the turn and says
     // what was entered.
