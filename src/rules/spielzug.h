@@ -10,6 +10,17 @@
 
 using THalten = std::array<bool, C_ANZAHL_WUERFEL>;
 
+// The game at one table: the players' cards, whose turn it is, the dice of
+// the turn, and whether the turn is over and waits for "Weiter".
+struct TSpielTisch {
+    std::array<TSpieler, C_MAX_SPIELER> Spieler;
+    std::int32_t AnzahlSpieler = 0;
+    TWurfStatus Wurf;
+    std::int32_t AktuellerSpieler = 0;
+    bool HaltenErlaubt = false;
+    bool WarteAufWeiter = false;
+};
+
 // Rolls every die that is not held, in die order; before the turn's first
 // roll (haltenErlaubt false) all five, whatever is ticked. nachDemWurf(i)
 // runs once die i has its new value, before the next die is drawn. A roll

@@ -1,28 +1,26 @@
-// Seats the computer plays, its turns step by step on a timer, and the advice
-// it gives a person ("Tipp"). The decisions come from the rules' computer
-// player; this file only carries them out in the window, slowly enough to
-// follow, and says each step.
-#include "main.h"
+// The computer's seats at the main window: see computersitze.h.
+#include "computersitze.h"
 
-#include "meldung.h"
-#include "neuesspiel.h"
-#include "plattform.h"
 #include "karte.h"
 #include "kartentexte.h"
+#include "meldung.h"
+#include "plattform.h"
+// Not for moc: the form may or may not be generated when moc runs.
+#ifndef Q_MOC_RUN
+#include "ui_main.h"
+#endif
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QTimer>
 
 #include <cmath>
+#include <numeric>
 
 namespace {
-
-// LaSpieler never shrinks below this when a long text has to fit.
-constexpr int C_KLEINSTE_SCHRIFT = 11;
 
 QString Liste(const std::vector<int>& zahlen)
 {
@@ -34,10 +32,7 @@ QString Liste(const std::vector<int>& zahlen)
 
 int Summe(const std::vector<int>& zahlen)
 {
-    int summe = 0;
-    for (int z : zahlen)
-        summe += z;
-    return summe;
+    return std::accumulate(zahlen.begin(), zahlen.end(), 0);
 }
 
 // The card game in one line: the cards, the bank's, and what came of it.
@@ -65,119 +60,127 @@ QString EintragsPunkte(const TEintrag& e, const std::int32_t* wuerfel)
 
 } // namespace
 
-void TFrmMain::ErstelleComputerUndTipp()
+TComputerSitze::TComputerSitze(QMainWindow& fenster, Ui::FrmMainLayout& form, const TSpielTisch& tisch,
+                               TComputerTisch& zuege, TSitze sitze)
+    : QObject(&fenster)
+    , m_fenster(fenster)
+    , m_form(form)
+    , m_tisch(tisch)
+    , m_zuege(zuege)
+    , m_sitze(sitze)
 {
-    ComputerTakt = new QTimer(this);
-    ComputerTakt->setSingleShot(true);
-    connect(ComputerTakt, &QTimer::timeout, this, &TFrmMain::ComputerZugSchritt);
+    m_takt = new QTimer(&fenster);
+    m_takt->setSingleShot(true);
+    connect(m_takt, &QTimer::timeout, this, &TComputerSitze::ComputerZugSchritt);
 
-    Tipp1 = new QAction(QStringLiteral("&Tipp"), this);
-    Tipp1->setObjectName(QStringLiteral("Tipp1"));
+    m_tipp = new QAction(QStringLiteral("&Tipp"), &fenster);
+    m_tipp->setObjectName(QStringLiteral("Tipp1"));
     // T works wherever the focus rests in the window.
-    Tipp1->setShortcut(QKeySequence(Qt::Key_T));
-    Tipp1->setShortcutContext(Qt::WindowShortcut);
-    Spiel1->insertAction(N1, Tipp1);
-    // Queued, as the other commands that may open a dialog.
-    connect(Tipp1, &QAction::triggered, this, &TFrmMain::Tipp1Click, Qt::QueuedConnection);
+    m_tipp->setShortcut(QKeySequence(Qt::Key_T));
+    m_tipp->setShortcutContext(Qt::WindowShortcut);
+    m_form.Spiel1->insertAction(m_form.N1, m_tipp);
+    // Queued through the window, as the other commands that may open a dialog.
+    connect(m_tipp, &QAction::triggered, &fenster, [this] { Tipp1Click(); }, Qt::QueuedConnection);
 }
 
-void TFrmMain::UebernimmSitze()
+QString TComputerSitze::NameAmZug() const
+{
+    return AusAnsi(m_tisch.Spieler[m_tisch.AktuellerSpieler].Name);
+}
+
+void TComputerSitze::UebernimmSitze(const std::array<bool, C_MAX_SPIELER>& computer, int anzahl)
 {
     ComputerZugAnhalten();
     for (int i = 0; i < C_MAX_SPIELER; ++i)
-        Computer[i] = i < FrmNeuesSpiel->AnzahlSpieler && FrmNeuesSpiel->Computer[i];
-    Beraten.fill(false);
+        m_sitze.Computer[i] = i < anzahl && computer[i];
+    m_sitze.Beraten.fill(false);
 }
 
-bool TFrmMain::ComputerAmZug() const
+bool TComputerSitze::ComputerAmZug() const
 {
-    return AnzahlSpieler > 0 && AktuellerSpieler < AnzahlSpieler && Computer[AktuellerSpieler] && !WarteAufWeiter
-        && !KarteVoll(Spieler[AktuellerSpieler]);
+    const TSpielTisch& t = m_tisch;
+    return t.AnzahlSpieler > 0 && t.AktuellerSpieler < t.AnzahlSpieler && m_sitze.Computer[t.AktuellerSpieler]
+        && !t.WarteAufWeiter && !KarteVoll(t.Spieler[t.AktuellerSpieler]);
 }
 
-bool TFrmMain::ComputerWartet() const
+bool TComputerSitze::ComputerWartet() const
 {
-    return ComputerTakt->isActive();
+    return m_takt->isActive();
 }
 
-bool TFrmMain::NurComputer() const
+bool TComputerSitze::NurComputer() const
 {
-    for (int i = 0; i < AnzahlSpieler; ++i)
-        if (!Computer[i])
+    for (int i = 0; i < m_tisch.AnzahlSpieler; ++i)
+        if (!m_sitze.Computer[i])
             return false;
-    return AnzahlSpieler > 0;
+    return m_tisch.AnzahlSpieler > 0;
 }
 
-void TFrmMain::ComputerZugAnhalten()
+void TComputerSitze::ComputerZugAnhalten()
 {
-    ComputerTakt->stop();
-    ComputerPlan.reset();
-    ComputerKarten.reset();
-    ComputerHaeltSchon = false;
+    m_takt->stop();
+    m_plan.reset();
+    m_karten.reset();
+    m_haeltSchon = false;
 }
 
-void TFrmMain::closeEvent(QCloseEvent* ereignis)
-{
-    // A closed window plays on no more.
-    ComputerZugAnhalten();
-    QMainWindow::closeEvent(ereignis);
-}
-
-void TFrmMain::ComputerZugPlanen()
+void TComputerSitze::ComputerZugPlanen()
 {
     const bool computer = ComputerAmZug();
     // The person keeps the menu, but neither rolls nor holds for the computer.
     if (computer)
-        BtnWuerfeln->setEnabled(false);
+        m_form.BtnWuerfeln->setEnabled(false);
     for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
-        WuerfelKaestchen(this, n)->setEnabled(!computer);
+        WuerfelKaestchen(&m_fenster, n)->setEnabled(!computer);
 
     // Computers among themselves press "Weiter" too, until the game is over.
-    const bool weiter = WarteAufWeiter && NurComputer() && !AlleKartenVoll(Spieler.data(), AnzahlSpieler);
+    const bool weiter = m_tisch.WarteAufWeiter && NurComputer()
+        && !AlleKartenVoll(m_tisch.Spieler.data(), m_tisch.AnzahlSpieler);
     if (computer || weiter)
-        ComputerTakt->start(ComputerPauseMs);
+        m_takt->start(m_sitze.PauseMs);
     else
-        ComputerTakt->stop();
+        m_takt->stop();
 }
 
-TWurfStatus TFrmMain::WurfFuerComputer() const
+TWurfStatus TComputerSitze::WurfFuerComputer() const
 {
     // Before a turn's first roll the dice may still hold an earlier turn's or
     // game's values, which no roll may keep: the computer sees no dice then.
-    TWurfStatus wurf = Wurf;
-    if (!HaltenErlaubt)
+    TWurfStatus wurf = m_tisch.Wurf;
+    if (!m_tisch.HaltenErlaubt)
         wurf.Wuerfel.fill(0);
     return wurf;
 }
 
-void TFrmMain::ComputerZugSchritt()
+void TComputerSitze::ComputerZugSchritt()
 {
     // Nothing happens behind an open dialog; the turn goes on once it is closed.
-    if (QApplication::activeModalWidget() != nullptr || !isVisible()) {
-        if (isVisible())
-            ComputerTakt->start(ComputerPauseMs);
+    if (QApplication::activeModalWidget() != nullptr || !m_fenster.isVisible()) {
+        if (m_fenster.isVisible())
+            m_takt->start(m_sitze.PauseMs);
         return;
     }
-    if (WarteAufWeiter) {
+    if (m_tisch.WarteAufWeiter) {
         if (NurComputer())
-            BtnWuerfelnClick();
+            m_zuege.Weiter();
         return;
     }
     if (!ComputerAmZug())
         return;
-    ComputerHandelt = true;
-    if (!ComputerPlan)
-        ComputerPlan = BesterZug(Spieler[AktuellerSpieler], WurfFuerComputer());
-    switch (ComputerPlan->art) {
+    m_handelt = true;
+    const TSpieler& spieler = m_tisch.Spieler[m_tisch.AktuellerSpieler];
+    if (!m_plan)
+        m_plan = BesterZug(spieler, WurfFuerComputer());
+    switch (m_plan->art) {
     case TComputerZug::Art::BonusWuerfel:
         // As for a person: once a game, and only after a roll.
-        if (DarfBonusWuerfelNehmen(Spieler[AktuellerSpieler], Wurf))
-            NimmBonusWuerfel();
-        ComputerPlan->art = TComputerZug::Art::Wuerfeln;
-        ComputerMeldet(AusAnsi(Spieler[AktuellerSpieler].Name) + QStringLiteral(" nimmt den Bonuswürfel."));
+        if (DarfBonusWuerfelNehmen(spieler, m_tisch.Wurf))
+            m_zuege.NimmBonusWuerfel();
+        m_plan->art = TComputerZug::Art::Wuerfeln;
+        ComputerMeldet(NameAmZug() + QStringLiteral(" nimmt den Bonuswürfel."));
         break;
     case TComputerZug::Art::Wuerfeln:
-        if (HaltenErlaubt && !ComputerHaeltSchon)
+        if (m_tisch.HaltenErlaubt && !m_haeltSchon)
             ComputerZugHalten();
         else
             ComputerZugWuerfeln();
@@ -186,103 +189,82 @@ void TFrmMain::ComputerZugSchritt()
         ComputerZugEintragen();
         break;
     }
-    ComputerHandelt = false;
+    m_handelt = false;
     ComputerZugPlanen();
 }
 
-void TFrmMain::ComputerZugHalten()
+void TComputerSitze::ComputerZugHalten()
 {
     // The boxes tick as a person would tick them, before the roll.
     std::vector<int> behalten;
     for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
-        const bool halten = ComputerPlan->behalten[n - 1];
-        WuerfelKaestchen(this, n)->setChecked(halten);
+        const bool halten = m_plan->behalten[n - 1];
+        WuerfelKaestchen(&m_fenster, n)->setChecked(halten);
         if (halten)
-            behalten.push_back(Wurf.Wuerfel[n - 1]);
+            behalten.push_back(m_tisch.Wurf.Wuerfel[n - 1]);
     }
-    ComputerHaeltSchon = true;
-    const QString name = AusAnsi(Spieler[AktuellerSpieler].Name);
+    m_haeltSchon = true;
+    const QString name = NameAmZug();
     ComputerMeldet(behalten.empty() ? name + QStringLiteral(" behält keinen Würfel.")
                                     : name + QStringLiteral(" behält: ") + Liste(behalten) + QLatin1Char('.'));
 }
 
-void TFrmMain::ComputerZugWuerfeln()
+void TComputerSitze::ComputerZugWuerfeln()
 {
-    Wuerfeln(Wurf);
-    ComputerPlan.reset();
-    ComputerHaeltSchon = false;
-    ZeigeTabStoppsUndVorschau();
-    const std::vector<int> augen(Wurf.Wuerfel.begin(), Wurf.Wuerfel.end());
-    ComputerMeldet(AusAnsi(Spieler[AktuellerSpieler].Name) + QStringLiteral(" würfelt: ") + Liste(augen)
-                   + QLatin1Char('.'));
+    m_zuege.Wuerfeln();
+    m_plan.reset();
+    m_haeltSchon = false;
+    const std::vector<int> augen(m_tisch.Wurf.Wuerfel.begin(), m_tisch.Wurf.Wuerfel.end());
+    ComputerMeldet(NameAmZug() + QStringLiteral(" würfelt: ") + Liste(augen) + QLatin1Char('.'));
 }
 
-void TFrmMain::ComputerZugEintragen()
+void TComputerSitze::ComputerZugEintragen()
 {
-    const TEintrag& eintrag = Eintraege[ComputerPlan->eintrag];
-    const QString name = AusAnsi(Spieler[AktuellerSpieler].Name);
+    const TEintrag& eintrag = Eintraege[m_plan->eintrag];
+    const QString name = NameAmZug();
     // The card game is a step of its own: its cards stand in the status line
     // for a while before the entry is made.
-    if (eintrag.Regel == Spiele17und4 && !ComputerKarten) {
-        ComputerKarten = Spiele17und4Mit(Wurf.Wuerfel.data(), zugrechner::Ziehe17und4);
-        ComputerMeldet(name + QStringLiteral(" spielt ") + KartenText(*ComputerKarten));
+    if (eintrag.Regel == Spiele17und4 && !m_karten) {
+        m_karten = Spiele17und4Mit(m_tisch.Wurf.Wuerfel.data(), zugrechner::Ziehe17und4);
+        ComputerMeldet(name + QStringLiteral(" spielt ") + KartenText(*m_karten));
         return;
     }
-    const std::int32_t punkte = ComputerKarten ? ComputerKarten->punkte : eintrag.Regel(Wurf.Wuerfel.data());
-    ComputerPlan.reset();
-    ComputerKarten.reset();
-    TrageEin(eintrag, punkte,
-             name + QStringLiteral(" trägt ein: ") + OhneDoppelpunkt(BeschriftungsLabel(this, eintrag)->text())
-                 + QStringLiteral(": ") + PunkteText(punkte) + QLatin1Char('.'),
-             false);
+    const std::int32_t punkte = m_karten ? m_karten->punkte : eintrag.Regel(m_tisch.Wurf.Wuerfel.data());
+    m_plan.reset();
+    m_karten.reset();
+    m_zuege.TrageEin(eintrag, punkte,
+                     name + QStringLiteral(" trägt ein: ")
+                         + OhneDoppelpunkt(BeschriftungsLabel(&m_fenster, eintrag)->text()) + QStringLiteral(": ")
+                         + PunkteText(punkte) + QLatin1Char('.'));
 }
 
-void TFrmMain::ComputerMeldet(const QString& text)
+void TComputerSitze::ComputerMeldet(const QString& text)
 {
-    ZeigeSpielerText(text);
-    Melde(QString(), false);
+    m_zuege.ZeigeSpielerText(text);
+    m_zuege.Melde(QString());
 }
 
-bool TFrmMain::DarfSpielerHandeln()
+bool TComputerSitze::DarfSpielerHandeln()
 {
-    if (ComputerAmZug() && !ComputerHandelt)
+    if (ComputerAmZug() && !m_handelt)
         return false;
-    if (TippAngezeigt) {
-        TippAngezeigt = false;
-        ZeigeSpielerText(AusAnsi(Spieler[AktuellerSpieler].Name) + QStringLiteral(" ist an der Reihe!"));
+    if (m_tippAngezeigt) {
+        m_tippAngezeigt = false;
+        m_zuege.ZeigeSpielerText(NameAmZug() + QStringLiteral(" ist an der Reihe!"));
     }
     return true;
 }
 
-void TFrmMain::PasseSpielerSchriftAn()
-{
-    // The layout's size is the largest; a text too long for the room left of
-    // the window's edge gets a smaller one.
-    static const char* const C_GROESSE = "pixelSizeLayout";
-    if (!LaSpieler->property(C_GROESSE).isValid())
-        LaSpieler->setProperty(C_GROESSE, LaSpieler->font().pixelSize());
-    const int platz = ImHintergrund->width() - LaSpieler->x() - 8;
-    QFont schrift = LaSpieler->font();
-    int groesse = LaSpieler->property(C_GROESSE).toInt();
-    for (; groesse > C_KLEINSTE_SCHRIFT; --groesse) {
-        schrift.setPixelSize(groesse);
-        if (QFontMetrics(schrift).horizontalAdvance(LaSpieler->text()) <= platz)
-            break;
-    }
-    schrift.setPixelSize(groesse);
-    if (schrift != LaSpieler->font())
-        LaSpieler->setFont(schrift);
-}
-
 // --- Advice ------------------------------------------------------------------
 
-QString TFrmMain::TippText(const TComputerZug& zug) const
+QString TComputerSitze::TippText(const TComputerZug& zug) const
 {
     QString rat;
     if (zug.art == TComputerZug::Art::Eintragen) {
         const TEintrag& e = Eintraege[zug.eintrag];
-        rat = OhneDoppelpunkt(BeschriftungsLabel(this, e)->text()) + QStringLiteral(" eintragen") + EintragsPunkte(e, Wurf.Wuerfel.data());
-    } else if (!HaltenErlaubt) {
+        rat = OhneDoppelpunkt(BeschriftungsLabel(&m_fenster, e)->text()) + QStringLiteral(" eintragen")
+            + EintragsPunkte(e, m_tisch.Wurf.Wuerfel.data());
+    } else if (!m_tisch.HaltenErlaubt) {
         rat = QStringLiteral("würfeln");
     } else {
         QStringList behalten;
@@ -299,23 +281,24 @@ QString TFrmMain::TippText(const TComputerZug& zug) const
         + PunkteText(std::int32_t(std::lround(zug.erwartung))) + QLatin1Char('.');
 }
 
-void TFrmMain::Tipp1Click()
+void TComputerSitze::Tipp1Click()
 {
     // Advice is for a person at the dice, between the start and the end of a turn.
-    const bool moeglich = AnzahlSpieler > 0 && !WarteAufWeiter && !Computer[AktuellerSpieler]
-        && !KarteVoll(Spieler[AktuellerSpieler]);
+    const TSpielTisch& t = m_tisch;
+    const bool moeglich = t.AnzahlSpieler > 0 && !t.WarteAufWeiter && !m_sitze.Computer[t.AktuellerSpieler]
+        && !KarteVoll(t.Spieler[t.AktuellerSpieler]);
     if (!moeglich) {
-        Melde(QStringLiteral("Jetzt gibt es keinen Tipp."), false);
+        m_zuege.Melde(QStringLiteral("Jetzt gibt es keinen Tipp."));
         return;
     }
-    const int spieler = AktuellerSpieler;
-    if (!Beraten[spieler]) {
-        Beraten[spieler] = true;
-        ZeigeMeldung(NachAnsi(QStringLiteral("Mit einem Tipp zählt das Ergebnis von ")) + Spieler[spieler].Name
+    const int spieler = t.AktuellerSpieler;
+    if (!m_sitze.Beraten[spieler]) {
+        m_sitze.Beraten[spieler] = true;
+        ZeigeMeldung(NachAnsi(QStringLiteral("Mit einem Tipp zählt das Ergebnis von ")) + t.Spieler[spieler].Name
                          + NachAnsi(QStringLiteral(" in diesem Spiel nicht für die Highscoreliste.")),
                      MeldungsArt::Information, Knoepfe::Ok);
     }
-    ZeigeSpielerText(TippText(BesterZug(Spieler[spieler], WurfFuerComputer())));
-    TippAngezeigt = true;
-    Melde(QString(), false);
+    m_zuege.ZeigeSpielerText(TippText(BesterZug(t.Spieler[spieler], WurfFuerComputer())));
+    m_tippAngezeigt = true;
+    m_zuege.Melde(QString());
 }

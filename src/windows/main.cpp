@@ -16,6 +16,7 @@
 #include "kartentexte.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QImage>
 #include <QLayout>
 
@@ -26,6 +27,9 @@
 TFrmMain* FrmMain = nullptr;
 
 namespace {
+
+// LaSpieler never shrinks below this when a long text has to fit.
+constexpr int C_KLEINSTE_SCHRIFT = 11;
 
 // A die is 65 pixels a side, 130 on screens of double density; a picture far
 // larger is refused before it is decoded.
@@ -74,6 +78,31 @@ QString Versuche(std::int32_t uebrig)
 // load a code page converter.
 } // namespace
 
+// The window's own steps of a turn, as the computer's seats take them.
+class TFrmMain::ComputerTischImFenster : public TComputerTisch {
+public:
+    explicit ComputerTischImFenster(TFrmMain& fenster)
+        : m_fenster(fenster)
+    {
+    }
+    void Wuerfeln() override
+    {
+        m_fenster.Wuerfeln(m_fenster.Wurf);
+        m_fenster.ZeigeTabStoppsUndVorschau();
+    }
+    void NimmBonusWuerfel() override { m_fenster.NimmBonusWuerfel(); }
+    void TrageEin(const TEintrag& eintrag, std::int32_t punkte, const QString& ansage) override
+    {
+        m_fenster.TrageEin(eintrag, punkte, ansage, false);
+    }
+    void Weiter() override { m_fenster.BtnWuerfelnClick(); }
+    void ZeigeSpielerText(const QString& text) override { m_fenster.ZeigeSpielerText(text); }
+    void Melde(const QString& was) override { m_fenster.Melde(was, false); }
+
+private:
+    TFrmMain& m_fenster;
+};
+
 TFrmMain::TFrmMain(QWidget* parent)
     : QMainWindow(parent)
 {
@@ -98,7 +127,9 @@ TFrmMain::TFrmMain(QWidget* parent)
     VerbindeMenue();
     VerbindeSpiel();
     m_vorleser = std::make_unique<TVorleser>(*this, *this);
-    ErstelleComputerUndTipp();
+    m_computerTisch = std::make_unique<ComputerTischImFenster>(*this);
+    m_computer = new TComputerSitze(*this, *this, *this, *m_computerTisch, TSitze{Computer, Beraten, ComputerPauseMs});
+    Tipp1 = m_computer->Tipp();
     m_tastatur = new TTastatur(*this, *this);
     adjustSize();
     ZentriereAufBildschirm(this);
@@ -190,6 +221,26 @@ void TFrmMain::ZeigeTabStoppsUndVorschau()
     m_vorleser->ZeigeTabStoppsUndVorschau(Spieler[AktuellerSpieler], Wurf, eintragbar);
 }
 
+void TFrmMain::PasseSpielerSchriftAn()
+{
+    // The layout's size is the largest; a text too long for the room left of
+    // the window's edge gets a smaller one.
+    static const char* const C_GROESSE = "pixelSizeLayout";
+    if (!LaSpieler->property(C_GROESSE).isValid())
+        LaSpieler->setProperty(C_GROESSE, LaSpieler->font().pixelSize());
+    const int platz = ImHintergrund->width() - LaSpieler->x() - 8;
+    QFont schrift = LaSpieler->font();
+    int groesse = LaSpieler->property(C_GROESSE).toInt();
+    for (; groesse > C_KLEINSTE_SCHRIFT; --groesse) {
+        schrift.setPixelSize(groesse);
+        if (QFontMetrics(schrift).horizontalAdvance(LaSpieler->text()) <= platz)
+            break;
+    }
+    schrift.setPixelSize(groesse);
+    if (schrift != LaSpieler->font())
+        LaSpieler->setFont(schrift);
+}
+
 void TFrmMain::ZeigeSpielerText(const QString& text)
 {
     LaSpieler->setText(text);
@@ -238,7 +289,7 @@ void TFrmMain::NeuesSpiel1Click()
 {
     if (!FrmNeuesSpiel || FrmNeuesSpiel->exec() != QDialog::Accepted)
         return;
-    UebernimmSitze();
+    m_computer->UebernimmSitze(FrmNeuesSpiel->Computer, FrmNeuesSpiel->AnzahlSpieler);
 
     AktuellerSpieler = 0;
     AnzahlSpieler = FrmNeuesSpiel->AnzahlSpieler;
@@ -265,7 +316,7 @@ void TFrmMain::NeuesSpiel1Click()
     // No entry can be scored before the first roll, whatever the last game left.
     ZeigeTabStoppsUndVorschau();
     Melde(QString(), false);
-    ComputerZugPlanen();
+    m_computer->ComputerZugPlanen();
 }
 
 void TFrmMain::BtnWuerfelnClick()
@@ -279,10 +330,10 @@ void TFrmMain::BtnWuerfelnClick()
         ZeigeSpielstand(Spieler[AktuellerSpieler]);
         SchalteEintraege(true);
         Melde(QString(), vonTastatur);
-        ComputerZugPlanen();
+        m_computer->ComputerZugPlanen();
         return;
     }
-    if (!DarfSpielerHandeln())
+    if (!m_computer->DarfSpielerHandeln())
         return;
     Wuerfeln(Wurf);
     ZeigeTabStoppsUndVorschau();
@@ -352,7 +403,7 @@ void TFrmMain::SchalteEintraege(bool an)
 
 void TFrmMain::LaBonusWuerfelClick(KlickLabel* /*sender*/)
 {
-    if (!DarfBonusWuerfelNehmen(Spieler[AktuellerSpieler], Wurf) || !DarfSpielerHandeln())
+    if (!DarfBonusWuerfelNehmen(Spieler[AktuellerSpieler], Wurf) || !m_computer->DarfSpielerHandeln())
         return;
     const bool vonTastatur = m_tastatur->VonTastatur(LaBonusWuerfel);
     NimmBonusWuerfel();
@@ -373,7 +424,7 @@ void TFrmMain::NimmBonusWuerfel()
 
 void TFrmMain::Eintragen(const TEintrag* eintrag)
 {
-    if (eintrag == nullptr || !DarfEintragen(Spieler[AktuellerSpieler], Wurf, *eintrag) || !DarfSpielerHandeln())
+    if (eintrag == nullptr || !DarfEintragen(Spieler[AktuellerSpieler], Wurf, *eintrag) || !m_computer->DarfSpielerHandeln())
         return;
     KlickLabel* label = EintragsLabel(this, *eintrag);
     const bool vonTastatur = m_tastatur->VonTastatur(label);
@@ -463,4 +514,33 @@ void TFrmMain::Spielende()
 QString TFrmMain::Endansage() const
 {
     return TVorleser::Endansage(Spieler.data(), AnzahlSpieler, m_letzterEintrag);
+}
+
+// --- Computer seats and advice -----------------------------------------------
+
+bool TFrmMain::ComputerAmZug() const
+{
+    return m_computer->ComputerAmZug();
+}
+
+bool TFrmMain::ComputerWartet() const
+{
+    return m_computer->ComputerWartet();
+}
+
+void TFrmMain::ComputerZugSchritt()
+{
+    m_computer->ComputerZugSchritt();
+}
+
+void TFrmMain::Tipp1Click()
+{
+    m_computer->Tipp1Click();
+}
+
+void TFrmMain::closeEvent(QCloseEvent* ereignis)
+{
+    // A closed window plays on no more.
+    m_computer->ComputerZugAnhalten();
+    QMainWindow::closeEvent(ereignis);
 }

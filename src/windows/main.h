@@ -5,6 +5,7 @@
 #include "Type.h"
 #include "berechne.h"
 #include "computer.h"
+#include "computersitze.h"
 #include "spielzug.h"
 #include "klicklabel.h"
 // Not for moc: the form may or may not be generated when moc runs.
@@ -30,7 +31,7 @@ constexpr int C_ANZAHL_BILDER = 7;
 inline constexpr const char* C_PRODUKT = "Wurfolino";
 inline constexpr const char* C_VERSION = "2004-02-26a (beta)";
 
-class TFrmMain : public QMainWindow, public Ui::FrmMainLayout {
+class TFrmMain : public QMainWindow, public Ui::FrmMainLayout, public TSpielTisch {
     Q_OBJECT
 
 public:
@@ -38,9 +39,7 @@ public:
     explicit TFrmMain(QWidget* parent = nullptr);
     ~TFrmMain() override;
 
-    // --- Player records and totals ---
-    std::array<TSpieler, C_MAX_SPIELER> Spieler;
-
+    // --- Player records and totals (Spieler: the cards, from TSpielTisch) ---
     std::int32_t SummeOben(const TSpieler& s) const { return ::SummeOben(s); }
     std::int32_t BonusOben(std::int32_t summeOben) const { return ::BonusOben(summeOben); }
     std::int32_t SummeObenMitBonus(const TSpieler& s) const { return ::SummeObenMitBonus(s); }
@@ -50,12 +49,8 @@ public:
     std::int32_t SummeGesamt(const TSpieler& s) const { return ::SummeGesamt(s); }
     void SetzeSpielerZurueck(TSpieler& s) const { ::SetzeSpielerZurueck(s); }
 
-    // --- Turn state ---
-    std::int32_t AnzahlSpieler = 0;
-    TWurfStatus Wurf;
-    std::int32_t AktuellerSpieler = 0;
-    bool HaltenErlaubt = false;
-    bool WarteAufWeiter = false;
+    // --- Turn state: AnzahlSpieler, Wurf, AktuellerSpieler, HaltenErlaubt
+    // and WarteAufWeiter, from TSpielTisch ---
 
     std::array<QPixmap, C_ANZAHL_BILDER> WuerfelBilder;
 
@@ -154,37 +149,15 @@ private:
     // The last step of every entry: stores the score, ends the turn and says
     // what was entered.
     void TrageEin(const TEintrag& eintrag, std::int32_t punkte, const QString& ansage, bool vonTastatur);
-    // The dice of the turn as the computer and the advice read them.
-    TWurfStatus WurfFuerComputer() const;
     // Uses the current player's bonus die: one roll more.
     void NimmBonusWuerfel();
 
-    // --- Computer seats and advice (computerzug.cpp) ---
-    QTimer* ComputerTakt = nullptr;
-    // The move being carried out, and whether its holds are shown yet.
-    std::optional<TComputerZug> ComputerPlan;
-    bool ComputerHaeltSchon = false;
-    std::optional<T17und4Spiel> ComputerKarten;
-    // Set while a computer's step runs, so that the guards let it act.
-    bool ComputerHandelt = false;
-    bool TippAngezeigt = false;
-
-    void ErstelleComputerUndTipp();
-    void UebernimmSitze();
-    void ComputerZugPlanen();
-    void ComputerZugAnhalten();
-    void ComputerZugHalten();
-    void ComputerZugWuerfeln();
-    void ComputerZugEintragen();
-    bool NurComputer() const;
-    // A person's roll, hold or entry: refused while the computer plays;
-    // otherwise a tip on show gives way to whose turn it is.
-    bool DarfSpielerHandeln();
-    // Shows text in LaSpieler and speaks it.
-    void ComputerMeldet(const QString& text);
+    // The computer's seats, which play through the window's own steps.
+    class ComputerTischImFenster;
+    std::unique_ptr<ComputerTischImFenster> m_computerTisch;
+    TComputerSitze* m_computer = nullptr;
     // Fits LaSpieler's font to its text, so that long texts stay inside the window.
     void PasseSpielerSchriftAn();
-    QString TippText(const TComputerZug& zug) const;
 };
 
 // The program's one main window.
