@@ -177,7 +177,7 @@ void TComputerSitze::ComputerZugSchritt()
         if (DarfBonusWuerfelNehmen(spieler, m_tisch.Wurf))
             m_zuege.NimmBonusWuerfel();
         m_plan->art = TComputerZug::Art::Wuerfeln;
-        ComputerMeldet(NameAmZug() + QStringLiteral(" nimmt den Bonuswürfel."));
+        ZeigeUndSage(NameAmZug() + QStringLiteral(" nimmt den Bonuswürfel."));
         break;
     case TComputerZug::Art::Wuerfeln:
         if (m_tisch.HaltenErlaubt && !m_haeltSchon)
@@ -205,7 +205,7 @@ void TComputerSitze::ComputerZugHalten()
     }
     m_haeltSchon = true;
     const QString name = NameAmZug();
-    ComputerMeldet(behalten.empty() ? name + QStringLiteral(" behält keinen Würfel.")
+    ZeigeUndSage(behalten.empty() ? name + QStringLiteral(" behält keinen Würfel.")
                                     : name + QStringLiteral(" behält: ") + Liste(behalten) + QLatin1Char('.'));
 }
 
@@ -215,7 +215,7 @@ void TComputerSitze::ComputerZugWuerfeln()
     m_plan.reset();
     m_haeltSchon = false;
     const std::vector<int> augen(m_tisch.Wurf.Wuerfel.begin(), m_tisch.Wurf.Wuerfel.end());
-    ComputerMeldet(NameAmZug() + QStringLiteral(" würfelt: ") + Liste(augen) + QLatin1Char('.'));
+    ZeigeUndSage(NameAmZug() + QStringLiteral(" würfelt: ") + Liste(augen) + QLatin1Char('.'));
 }
 
 void TComputerSitze::ComputerZugEintragen()
@@ -226,7 +226,7 @@ void TComputerSitze::ComputerZugEintragen()
     // for a while before the entry is made.
     if (eintrag.Regel == Spiele17und4 && !m_karten) {
         m_karten = Spiele17und4Mit(m_tisch.Wurf.Wuerfel.data(), zugrechner::Ziehe17und4);
-        ComputerMeldet(name + QStringLiteral(" spielt ") + KartenText(*m_karten));
+        ZeigeUndSage(name + QStringLiteral(" spielt ") + KartenText(*m_karten));
         return;
     }
     const std::int32_t punkte = m_karten ? m_karten->punkte : eintrag.Regel(m_tisch.Wurf.Wuerfel.data());
@@ -238,10 +238,10 @@ void TComputerSitze::ComputerZugEintragen()
                          + PunkteText(punkte) + QLatin1Char('.'));
 }
 
-void TComputerSitze::ComputerMeldet(const QString& text)
+void TComputerSitze::ZeigeUndSage(const QString& text)
 {
     m_zuege.ZeigeSpielerText(text);
-    m_zuege.Melde(QString());
+    m_zuege.SageAn(QString());
 }
 
 bool TComputerSitze::DarfSpielerHandeln()
@@ -288,7 +288,7 @@ void TComputerSitze::Tipp1Click()
     const bool moeglich = t.AnzahlSpieler > 0 && !t.WarteAufWeiter && !m_sitze.Computer[t.AktuellerSpieler]
         && !KarteVoll(t.Spieler[t.AktuellerSpieler]);
     if (!moeglich) {
-        m_zuege.Melde(QStringLiteral("Jetzt gibt es keinen Tipp."));
+        m_zuege.SageAn(QStringLiteral("Jetzt gibt es keinen Tipp."));
         return;
     }
     const int spieler = t.AktuellerSpieler;
@@ -300,5 +300,5 @@ void TComputerSitze::Tipp1Click()
     }
     m_zuege.ZeigeSpielerText(TippText(BesterZug(t.Spieler[spieler], WurfFuerComputer())));
     m_tippAngezeigt = true;
-    m_zuege.Melde(QString());
+    m_zuege.SageAn(QString());
 }

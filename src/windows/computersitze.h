@@ -31,9 +31,9 @@ public:
     virtual void TrageEin(const TEintrag& eintrag, std::int32_t punkte, const QString& ansage) = 0;
     // "Weiter", as the button passes the turn.
     virtual void Weiter() = 0;
-    // Shows text in LaSpieler; Melde says was and what LaSpieler shows.
+    // Shows text in LaSpieler; SageAn says was and what LaSpieler shows.
     virtual void ZeigeSpielerText(const QString& text) = 0;
-    virtual void Melde(const QString& was) = 0;
+    virtual void SageAn(const QString& was) = 0;
 
 protected:
     ~TComputerTisch() = default;
@@ -77,7 +77,7 @@ private:
     void ComputerZugEintragen();
     bool NurComputer() const;
     // Shows text in LaSpieler and speaks it.
-    void ComputerMeldet(const QString& text);
+    void ZeigeUndSage(const QString& text);
     QString TippText(const TComputerZug& zug) const;
     // The dice of the turn as the computer and the advice read them.
     TWurfStatus WurfFuerComputer() const;

@@ -13,6 +13,7 @@
 #include "ressourcen.h"
 #include "tastatur.h"
 #include "vorleser.h"
+#include "wuerfelbilder.h"
 #include "kartentexte.h"
 
 #include <QCheckBox>
@@ -30,33 +31,6 @@ namespace {
 
 // LaSpieler never shrinks below this when a long text has to fit.
 constexpr int C_KLEINSTE_SCHRIFT = 11;
-
-// A die is 65 pixels a side, 130 on screens of double density; a picture far
-// larger is refused before it is decoded.
-constexpr int C_MAX_BILDSEITE = 512;
-
-// A bitmap from the working directory with its bottom-left colour see-through,
-// as the dice images draw them.
-QPixmap LadeBitmap(const QString& datei)
-{
-    return MitTransparenz(LadeBitmapDatei(datei, C_MAX_BILDSEITE));
-}
-
-// The 200 % picture beside a die, checked as the 100 % one is and drawn at
-// its logical size. It is optional: when it is missing, broken or not twice
-// the size of the 100 % picture, the 100 % picture stays.
-QPixmap LadeDoppelBitmap(const QString& datei, const QPixmap& einfach)
-{
-    try {
-        QPixmap bild = LadeBitmap(DoppelName(datei));
-        if (bild.size() == einfach.size() * 2) {
-            bild.setDevicePixelRatio(2);
-            return bild;
-        }
-    } catch (const Fehler&) {
-    }
-    return einfach;
-}
 
 // The entry that a click handler stands for; the shared handlers of the
 // upper block and the two Pasch entries tell their entries by the tag.
@@ -97,7 +71,7 @@ public:
     }
     void Weiter() override { m_fenster.BtnWuerfelnClick(); }
     void ZeigeSpielerText(const QString& text) override { m_fenster.ZeigeSpielerText(text); }
-    void Melde(const QString& was) override { m_fenster.Melde(was, false); }
+    void SageAn(const QString& was) override { m_fenster.SageAn(was, false); }
 
 private:
     TFrmMain& m_fenster;
@@ -106,9 +80,7 @@ private:
 TFrmMain::TFrmMain(QWidget* parent)
     : QMainWindow(parent)
 {
-    LadeRessourcen();
-    BaueAus(this);
-    WendePixelgroessenAn(this);
+    BaueFensterAuf(this);
     WendeBilderAn(this);
 
     // Fixed frame: minimise and close, no maximise, no resizing.
@@ -119,7 +91,7 @@ TFrmMain::TFrmMain(QWidget* parent)
     // Only the main window carries the game's icon; the dialogs' frames have none.
     setWindowIcon(Programmsymbol());
 
-    LadeWuerfelBilder();
+    WuerfelBilder = LadeWuerfelBilder(BrauchtDoppelteBilder(this));
     AktuellerSpieler = 0;
     // Qt paints every window double-buffered already.
     SetzeHinweisDauer(6000);
@@ -142,18 +114,6 @@ void TFrmMain::FormCreate()
 {
     setWindowTitle(QString::fromLatin1(C_PRODUKT) + QStringLiteral(" <") + QString::fromLatin1(C_VERSION)
                    + QStringLiteral(">"));
-}
-
-void TFrmMain::LadeWuerfelBilder()
-{
-    const bool doppelt = BrauchtDoppelteBilder(this);
-    // In order, so that the first missing picture is the one reported.
-    for (int i = 0; i < C_ANZAHL_BILDER; ++i) {
-        const QString datei = QString::number(i) + QStringLiteral(".bmp");
-        WuerfelBilder[i] = LadeBitmap(datei);
-        if (doppelt)
-            WuerfelBilder[i] = LadeDoppelBitmap(datei, WuerfelBilder[i]);
-    }
 }
 
 void TFrmMain::VerbindeMenue()
@@ -249,9 +209,9 @@ void TFrmMain::ZeigeSpielerText(const QString& text)
         LaSpieler->setAccessibleName(QString());
 }
 
-void TFrmMain::Melde(const QString& was, bool vonTastatur)
+void TFrmMain::SageAn(const QString& was, bool vonTastatur)
 {
-    m_vorleser->Melde(was, vonTastatur, Wurf);
+    m_vorleser->SageAn(was, vonTastatur, Wurf);
 }
 
 void TFrmMain::ZeigeEintrag(KlickLabel* label, std::int32_t wert, bool belegt)
@@ -315,7 +275,7 @@ void TFrmMain::NeuesSpiel1Click()
     SchalteEintraege(true);
     // No entry can be scored before the first roll, whatever the last game left.
     ZeigeTabStoppsUndVorschau();
-    Melde(QString(), false);
+    SageAn(QString(), false);
     m_computer->ComputerZugPlanen();
 }
 
@@ -329,7 +289,7 @@ void TFrmMain::BtnWuerfelnClick()
         NaechsterSpieler();
         ZeigeSpielstand(Spieler[AktuellerSpieler]);
         SchalteEintraege(true);
-        Melde(QString(), vonTastatur);
+        SageAn(QString(), vonTastatur);
         m_computer->ComputerZugPlanen();
         return;
     }
@@ -337,7 +297,7 @@ void TFrmMain::BtnWuerfelnClick()
         return;
     Wuerfeln(Wurf);
     ZeigeTabStoppsUndVorschau();
-    Melde(m_vorleser->Wurfansage(Wurf), vonTastatur);
+    SageAn(m_vorleser->Wurfansage(Wurf), vonTastatur);
 }
 
 void TFrmMain::Wuerfeln(TWurfStatus& wurf)
@@ -407,7 +367,7 @@ void TFrmMain::LaBonusWuerfelClick(KlickLabel* /*sender*/)
         return;
     const bool vonTastatur = m_tastatur->VonTastatur(LaBonusWuerfel);
     NimmBonusWuerfel();
-    Melde(QStringLiteral("Bonuswürfel aktiviert: ein Wurf mehr. ") + VersucheGesprochen(3 - Wurf.AnzahlWuerfe),
+    SageAn(QStringLiteral("Bonuswürfel aktiviert: ein Wurf mehr. ") + VersucheGesprochen(3 - Wurf.AnzahlWuerfe),
           vonTastatur);
 }
 
@@ -441,7 +401,7 @@ void TFrmMain::TrageEin(const TEintrag& eintrag, std::int32_t punkte, const QStr
     m_letzterEintrag = ansage;
     NachEintrag(Wurf);
     // The end of the game has said the entry already, before its dialogs.
-    Melde(AlleKartenVoll(Spieler.data(), AnzahlSpieler) ? QString() : m_letzterEintrag, vonTastatur);
+    SageAn(AlleKartenVoll(Spieler.data(), AnzahlSpieler) ? QString() : m_letzterEintrag, vonTastatur);
     m_letzterEintrag.clear();
 }
 

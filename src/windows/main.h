@@ -7,6 +7,7 @@
 #include "computer.h"
 #include "computersitze.h"
 #include "spielzug.h"
+#include "wuerfelbilder.h"
 #include "klicklabel.h"
 // Not for moc: the form may or may not be generated when moc runs.
 #ifndef Q_MOC_RUN
@@ -24,9 +25,6 @@
 class QTimer;
 class TTastatur;
 class TVorleser;
-
-// Seven pictures: 1 to 6 are the faces, 0 a die without a value.
-constexpr int C_ANZAHL_BILDER = 7;
 
 inline constexpr const char* C_PRODUKT = "Wurfolino";
 inline constexpr const char* C_VERSION = "2004-02-26a (beta)";
@@ -80,7 +78,7 @@ public:
     // Tells what just happened: a label beside the dice is named by was and
     // the text of LaSpieler, and takes the focus when the player used the
     // keyboard or a screen reader runs, so that it is read at once.
-    void Melde(const QString& was, bool vonTastatur);
+    void SageAn(const QString& was, bool vonTastatur);
 
     // --- Entries: thin handlers over the slot table ---
     void EintragenXer(KlickLabel* sender);
@@ -124,7 +122,6 @@ protected:
 
 private:
     void FormCreate();
-    void LadeWuerfelBilder();
     void VerbindeMenue();
     void VerbindeSpiel();
     // What screen readers are told, and the keyboard's ways through the window.

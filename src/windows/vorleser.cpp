@@ -110,7 +110,7 @@ void TVorleser::ZeigeTabStoppsUndVorschau(const TSpieler& spieler, const TWurfSt
     }
 }
 
-void TVorleser::Melde(const QString& was, bool vonTastatur, const TWurfStatus& wurf)
+void TVorleser::SageAn(const QString& was, bool vonTastatur, const TWurfStatus& wurf)
 {
     // A reader reads an object that gets the focus, but neither a new name
     // of the focused object nor the same object focused again. So the player

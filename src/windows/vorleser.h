@@ -30,7 +30,7 @@ public:
     // Tells what just happened: a label beside the dice is named by was and
     // the text of LaSpieler, and takes the focus when the player used the
     // keyboard or a screen reader runs, so that it is read at once.
-    void Melde(const QString& was, bool vonTastatur, const TWurfStatus& wurf);
+    void SageAn(const QString& was, bool vonTastatur, const TWurfStatus& wurf);
 
     // The dice as rolled, the held ones and the tries left.
     QString Wurfansage(const TWurfStatus& wurf) const;
