@@ -1,14 +1,16 @@
 // The main window: score card, dice, roll button and the player strip, with
-// all game state in plain fields.
+// all game state in plain fields (TSpielTisch). The turn's rules are in the
+// rules' spielzug; the card's display, what screen readers are told, the
+// keyboard's ways and the computer's seats are units of their own.
 #pragma once
 
 #include "Type.h"
 #include "berechne.h"
 #include "computer.h"
 #include "computersitze.h"
+#include "klicklabel.h"
 #include "spielzug.h"
 #include "wuerfelbilder.h"
-#include "klicklabel.h"
 // Not for moc: the form may or may not be generated when moc runs.
 #ifndef Q_MOC_RUN
 #include "ui_main.h"
@@ -20,9 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 
-class QTimer;
 class TTastatur;
 class TVorleser;
 
