@@ -1,5 +1,7 @@
 #include "festerdialog.h"
 
+#include "zugangsfabrik.h"
+
 #include <QAccessibleWidget>
 #include <QFocusFrame>
 #include <QKeyEvent>
@@ -75,11 +77,7 @@ QAccessibleInterface* DialogFabrik(const QString& klasse, QObject* objekt)
 FesterDialog::FesterDialog(QWidget* parent)
     : QDialog(parent)
 {
-    static const bool fabrik = [] {
-        QAccessible::installFactory(DialogFabrik);
-        return true;
-    }();
-    (void)fabrik;
+    MeldeZugangsfabrikAn(DialogFabrik);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 

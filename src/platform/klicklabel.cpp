@@ -2,6 +2,7 @@
 
 #include "drueckzugang.h"
 #include "plattform.h"
+#include "zugangsfabrik.h"
 
 #include <QDynamicPropertyChangeEvent>
 #include <QHelpEvent>
@@ -65,11 +66,7 @@ QAccessibleInterface* KlickLabelFabrik(const QString& klasse, QObject* objekt)
 KlickLabel::KlickLabel(QWidget* parent)
     : MitFokusRahmen<QLabel>(parent)
 {
-    static const bool fabrik = [] {
-        QAccessible::installFactory(KlickLabelFabrik);
-        return true;
-    }();
-    (void)fabrik;
+    MeldeZugangsfabrikAn(KlickLabelFabrik);
     setTextFormat(Qt::PlainText);
 }
 

@@ -1,6 +1,7 @@
 #include "leseliste.h"
 
 #include "fokusrahmen.h"
+#include "zugangsfabrik.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -113,11 +114,7 @@ void Melde(QObject* objekt, QAccessible::Event art)
 LeseListe::LeseListe(QWidget* parent)
     : QWidget(parent)
 {
-    static const bool fabrik = [] {
-        QAccessible::installFactory(LeseListenFabrik);
-        return true;
-    }();
-    (void)fabrik;
+    MeldeZugangsfabrikAn(LeseListenFabrik);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // Keys only: it lets every click through to what lies beneath.
     setFocusPolicy(Qt::TabFocus);

@@ -2,6 +2,7 @@
 
 #include "drueckzugang.h"
 #include "plattform.h"
+#include "zugangsfabrik.h"
 
 #include <QAccessibleValueInterface>
 #include <QIcon>
@@ -69,11 +70,7 @@ PfeilKnopf::PfeilKnopf(TCSpinButton* spin)
     : MitFokusRahmen<QToolButton>(spin)
     , m_spin(spin)
 {
-    static const bool fabrik = [] {
-        QAccessible::installFactory(PfeilFabrik);
-        return true;
-    }();
-    (void)fabrik;
+    MeldeZugangsfabrikAn(PfeilFabrik);
     // A click on an arrow must leave the focus where the player is typing.
     setFocusPolicy(Qt::TabFocus);
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdio>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -188,41 +189,33 @@ int BerechneUngeradeZahlen(const std::int32_t* w)
 
 int Spiele17und4(const std::int32_t* w)
 {
-    const int einsatz = SummeAlle(w);
-    int spieler = 0;
-
-    for (;;) {
-        spieler += ZieheKarte();
-        if (spieler > 21) {
-            ZeigeMeldung("Sie haben überboten und bekommen keine Punkte!",
-                         MeldungsArt::Information, Knoepfe::Ok);
-            return 0;
-        }
-        const std::string frage = "Bisherige Summe: '" + std::to_string(spieler) + "'\n"
+    const T17und4Spiel spiel = Spiele17und4Mit(w, [](int summe) {
+        const std::string frage = "Bisherige Summe: '" + std::to_string(summe) + "'\n"
             "Möchten Sie eine weitere Karte ziehen?\n(Achtung: Sie dürfen 21 nicht überbieten!)";
-        if (ZeigeMeldung(frage, MeldungsArt::Bestaetigung, Knoepfe::JaNein) != Antwort::Ja)
-            break;
+        return ZeigeMeldung(frage, MeldungsArt::Bestaetigung, Knoepfe::JaNein) == Antwort::Ja;
+    });
+    if (spiel.bank.empty()) {
+        ZeigeMeldung("Sie haben überboten und bekommen keine Punkte!",
+                     MeldungsArt::Information, Knoepfe::Ok);
+        return 0;
     }
-
-    const int bank = BankZieht(spieler, nullptr);
-
+    const int eigene = std::accumulate(spiel.karten.begin(), spiel.karten.end(), 0);
+    const int bank = std::accumulate(spiel.bank.begin(), spiel.bank.end(), 0);
     if (bank > 21) {
         ZeigeMeldung("Die Bank überbietet, Sie haben gewonnen und erhalten die doppelte "
                      "Punktmenge Ihres Einsatzes!",
                      MeldungsArt::Information, Knoepfe::Ok);
-        return 2 * einsatz;
-    }
-    if (bank == spieler) {
+    } else if (bank == eigene) {
         ZeigeMeldung("Die Bank erzielt ein Unentschieden! Sie erhalten die Punkte Ihres Einsatzes!",
                      MeldungsArt::Information, Knoepfe::Ok);
-        return einsatz;
+    } else {
+        ZeigeMeldung("Sie haben gewonnen und erhalten die doppelte Punktmenge Ihres Einsatzes!",
+                     MeldungsArt::Information, Knoepfe::Ok);
     }
-    ZeigeMeldung("Sie haben gewonnen und erhalten die doppelte Punktmenge Ihres Einsatzes!",
-                 MeldungsArt::Information, Knoepfe::Ok);
-    return 2 * einsatz;
+    return spiel.punkte;
 }
 
-T17und4Spiel Spiele17und4Ohne(const std::int32_t* w, const std::function<bool(int)>& weiter)
+T17und4Spiel Spiele17und4Mit(const std::int32_t* w, const std::function<bool(int)>& weiterZiehen)
 {
     T17und4Spiel spiel;
     const int einsatz = SummeAlle(w);
@@ -230,7 +223,7 @@ T17und4Spiel Spiele17und4Ohne(const std::int32_t* w, const std::function<bool(in
     do {
         spiel.karten.push_back(ZieheKarte());
         spieler += spiel.karten.back();
-    } while (spieler <= 21 && weiter(spieler));
+    } while (spieler <= 21 && weiterZiehen(spieler));
     if (spieler > 21)
         return spiel;
     const int bank = BankZieht(spieler, &spiel.bank);

@@ -27,12 +27,12 @@ int BerechneUngeradeZahlen(const std::int32_t* w);
 // for the dice sum as stake. Returns 0, the stake or twice the stake.
 int Spiele17und4(const std::int32_t* w);
 
-// The same card game without dialogs, for a player that decides by itself:
-// weiter(total) says whether to draw another card. The cards drawn are those
-// Spiele17und4 would draw from the same generator.
+// The card game itself, for any player: weiterZiehen(total) says whether to
+// draw another card. Spiele17und4 plays it with its questions; the computer
+// plays it by itself.
 struct T17und4Spiel {
     std::vector<int> karten; // the player's cards in order
     std::vector<int> bank;   // the bank's cards; empty when the player overbid
     int punkte = 0;          // 0, the stake or twice the stake
 };
-T17und4Spiel Spiele17und4Ohne(const std::int32_t* w, const std::function<bool(int)>& weiter);
+T17und4Spiel Spiele17und4Mit(const std::int32_t* w, const std::function<bool(int)>& weiterZiehen);

@@ -13,9 +13,7 @@ TFrmAbout* FrmAbout = nullptr;
 TFrmAbout::TFrmAbout(QWidget* parent)
     : FesterDialog(parent)
 {
-    LadeRessourcen();
-    BaueAus(this);
-    WendePixelgroessenAn(this);
+    BaueFensterAuf(this);
     // The background is read when the dialog is first shown.
 
     Fixiere(Image1->size());

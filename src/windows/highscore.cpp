@@ -32,9 +32,7 @@ std::string GelesenerPlatz(const THighscore& hs, int i, const std::string& forma
 TFrmHighscore::TFrmHighscore(QWidget* parent)
     : FesterDialog(parent)
 {
-    LadeRessourcen();
-    BaueAus(this);
-    WendePixelgroessenAn(this);
+    BaueFensterAuf(this);
     // The background is read when the dialog is first shown.
 
     Fixiere(ImHintergrund->size());

@@ -1,11 +1,16 @@
 // The main window: score card, dice, roll button and the player strip, with
-// all game state in plain fields.
+// all game state in plain fields (TSpielTisch). The turn's rules are in the
+// rules' spielzug; the card's display, what screen readers are told, the
+// keyboard's ways and the computer's seats are units of their own.
 #pragma once
 
 #include "Type.h"
 #include "berechne.h"
 #include "computer.h"
+#include "computersitze.h"
 #include "klicklabel.h"
+#include "spielzug.h"
+#include "wuerfelbilder.h"
 // Not for moc: the form may or may not be generated when moc runs.
 #ifndef Q_MOC_RUN
 #include "ui_main.h"
@@ -16,17 +21,15 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
+#include <memory>
 
-class QTimer;
-
-// Seven pictures: 1 to 6 are the faces, 0 a die without a value.
-constexpr int C_ANZAHL_BILDER = 7;
+class TTastatur;
+class TVorleser;
 
 inline constexpr const char* C_PRODUKT = "Wurfolino";
 inline constexpr const char* C_VERSION = "2004-02-26a (beta)";
 
-class TFrmMain : public QMainWindow, public Ui::FrmMainLayout {
+class TFrmMain : public QMainWindow, public Ui::FrmMainLayout, public TSpielTisch {
     Q_OBJECT
 
 public:
@@ -34,9 +37,7 @@ public:
     explicit TFrmMain(QWidget* parent = nullptr);
     ~TFrmMain() override;
 
-    // --- Player records and totals ---
-    std::array<TSpieler, C_MAX_SPIELER> Spieler;
-
+    // --- Player records and totals (Spieler: the cards, from TSpielTisch) ---
     std::int32_t SummeOben(const TSpieler& s) const { return ::SummeOben(s); }
     std::int32_t BonusOben(std::int32_t summeOben) const { return ::BonusOben(summeOben); }
     std::int32_t SummeObenMitBonus(const TSpieler& s) const { return ::SummeObenMitBonus(s); }
@@ -46,12 +47,8 @@ public:
     std::int32_t SummeGesamt(const TSpieler& s) const { return ::SummeGesamt(s); }
     void SetzeSpielerZurueck(TSpieler& s) const { ::SetzeSpielerZurueck(s); }
 
-    // --- Turn state ---
-    std::int32_t AnzahlSpieler = 0;
-    TWurfStatus Wurf;
-    std::int32_t AktuellerSpieler = 0;
-    bool HaltenErlaubt = false;
-    bool WarteAufWeiter = false;
+    // --- Turn state: AnzahlSpieler, Wurf, AktuellerSpieler, HaltenErlaubt
+    // and WarteAufWeiter, from TSpielTisch ---
 
     std::array<QPixmap, C_ANZAHL_BILDER> WuerfelBilder;
 
@@ -81,7 +78,7 @@ public:
     // Tells what just happened: a label beside the dice is named by was and
     // the text of LaSpieler, and takes the focus when the player used the
     // keyboard or a screen reader runs, so that it is read at once.
-    void Melde(const QString& was, bool vonTastatur);
+    void SageAn(const QString& was, bool vonTastatur);
 
     // --- Entries: thin handlers over the slot table ---
     void EintragenXer(KlickLabel* sender);
@@ -101,15 +98,6 @@ public:
     // --- End of game ---
     void PruefeSpielende();
     void Spielende();
-
-    // --- Quick keys: each works wherever the focus rests in the window ---
-    // 1 to 5 hold die n or let it go, and bring its box into focus.
-    void HalteTaste(int n);
-    // W rolls, or passes the turn while the button reads "Weiter".
-    void WuerfelnTaste();
-    // The arrows walk the entries that can be entered now: up and down in a
-    // column, left and right to the nearest row of the other column.
-    void PfeilTaste(int taste);
 
     // --- Computer seats and advice ---
     // Seats the computer plays, taken from the new game dialog with the names.
@@ -134,74 +122,39 @@ protected:
 
 private:
     void FormCreate();
-    void LadeWuerfelBilder();
     void VerbindeMenue();
     void VerbindeSpiel();
-    void BeschrifteFuerVorleser();
-    void OrdneTabFolge();
-    void RichteTastenEin();
-    // Whether the player acts by key: a quick key runs, or w has the focus
-    // (a click never gives it).
-    bool VonTastatur(const QWidget* w) const { return m_perTaste || w->hasFocus(); }
-    bool m_perTaste = false;
+    // What screen readers are told, and the keyboard's ways through the window.
+    std::unique_ptr<TVorleser> m_vorleser;
+    TTastatur* m_tastatur = nullptr;
     // What the last entry was, for the end of the game to say it first.
     QString m_letzterEintrag;
     QString Endansage() const;
-    bool AlleKartenVoll() const;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
     // Entries that can be entered now are tab stops; with the dice rolled,
     // each tells screen readers what it would score.
     void ZeigeTabStoppsUndVorschau();
     // Shows text in LaSpieler and names the label by it alone.
     void ZeigeSpielerText(const QString& text);
-    QString Wurfansage() const;
 
     // The one step behind every entry handler; nullptr (no such row) is ignored.
     void Eintragen(const TEintrag* eintrag);
-    KlickLabel* EintragsLabel(const TEintrag& eintrag) const;
-    QLabel* BeschriftungsLabel(const TEintrag& eintrag) const;
     void ZeigeVersuche();
-    QLabel* WuerfelBild(int n) const;
     // Shows picture augen (0: no value) on die n and tells screen readers.
     void ZeigeWuerfelBild(int n, std::int32_t augen);
-    QCheckBox* WuerfelKaestchen(int n) const;
-    KlickLabel* NamensLabel(int n) const;
 
     // The last step of every entry: stores the score, ends the turn and says
     // what was entered.
     void TrageEin(const TEintrag& eintrag, std::int32_t punkte, const QString& ansage, bool vonTastatur);
-    // The dice of the turn as the computer and the advice read them.
-    TWurfStatus WurfFuerComputer() const;
     // Uses the current player's bonus die: one roll more.
     void NimmBonusWuerfel();
 
-    // --- Computer seats and advice (computerzug.cpp) ---
-    QTimer* ComputerTakt = nullptr;
-    // The move being carried out, and whether its holds are shown yet.
-    std::optional<TComputerZug> ComputerPlan;
-    bool ComputerHaeltSchon = false;
-    std::optional<T17und4Spiel> ComputerKarten;
-    // Set while a computer's step runs, so that the guards let it act.
-    bool ComputerHandelt = false;
-    bool TippAngezeigt = false;
-
-    void ErstelleComputerUndTipp();
-    void UebernimmSitze();
-    void ComputerZugPlanen();
-    void ComputerZugAnhalten();
-    void ComputerZugHalten();
-    void ComputerZugWuerfeln();
-    void ComputerZugEintragen();
-    bool NurComputer() const;
-    // A person's roll, hold or entry: refused while the computer plays;
-    // otherwise a tip on show gives way to whose turn it is.
-    bool DarfSpielerHandeln();
-    // Shows text in LaSpieler and speaks it.
-    void ComputerMeldet(const QString& text);
+    // The computer's seats, which play through the window's own steps.
+    class ComputerTischImFenster;
+    std::unique_ptr<ComputerTischImFenster> m_computerTisch;
+    TComputerSitze* m_computer = nullptr;
     // Fits LaSpieler's font to its text, so that long texts stay inside the window.
     void PasseSpielerSchriftAn();
-    QString TippText(const TComputerZug& zug) const;
 };
 
 // The program's one main window.

@@ -4,6 +4,7 @@
 #include "ressourcen.h"
 #include "spinbutton.h"
 #include "zeilenzugang.h"
+#include "zugangsfabrik.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -78,11 +79,8 @@ QAccessibleInterface* NamensFeldZugang(const QString&, QObject* objekt)
 TFrmNeuesSpiel::TFrmNeuesSpiel(QWidget* parent)
     : FesterDialog(parent)
 {
-    static const bool zugangAngemeldet = (QAccessible::installFactory(NamensFeldZugang), true);
-    Q_UNUSED(zugangAngemeldet);
-    LadeRessourcen();
-    BaueAus(this);
-    WendePixelgroessenAn(this);
+    MeldeZugangsfabrikAn(NamensFeldZugang);
+    BaueFensterAuf(this);
 
     Fixiere(size());
 

@@ -2,6 +2,8 @@
 // registered once before the first window is built.
 #pragma once
 
+#include "plattform.h"
+
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
@@ -35,6 +37,16 @@ void BaueAus(Fenster* fenster)
 {
     const FruehePixelgroesse frueh(fenster);
     fenster->setupUi(fenster);
+}
+
+// What every window of the game does first: its pictures registered, its
+// controls built from the layout, and the pixel sizes of its fonts applied.
+template <class Fenster>
+void BaueFensterAuf(Fenster* fenster)
+{
+    LadeRessourcen();
+    BaueAus(fenster);
+    WendePixelgroessenAn(fenster);
 }
 
 // A hidden dialog's background: the layout names the picture in "Bild" as for

@@ -1,5 +1,6 @@
 // Program entry: seed the generator, build the windows, run the message loop.
 #include "about.h"
+#include "erstesbild.h"
 #include "highscore.h"
 #include "main.h"
 #include "meldungsdialog.h"
@@ -20,33 +21,11 @@ namespace {
 // Test hooks, read from the environment and nowhere else: the error box
 // writes to standard error instead of waiting for a click, and the main
 // window can be photographed once it is on screen.
-// Ends the program right after the main window's first paint; the start-up
-// benchmark reads the line it writes.
-class ErstesBild : public QObject {
-public:
-    bool eventFilter(QObject* ziel, QEvent* ereignis) override
-    {
-        if (ereignis->type() == QEvent::Paint && !m_gemeldet) {
-            m_gemeldet = true;
-            QTimer::singleShot(0, qApp, [] {
-                std::printf("gezeichnet\n");
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
-        }
-        return QObject::eventFilter(ziel, ereignis);
-    }
-
-private:
-    bool m_gemeldet = false;
-};
-
 void InstalliereTestHaken(TFrmMain* fenster)
 {
-    if (fenster != nullptr && qEnvironmentVariableIsSet("WURFOLINO_TEST_ERSTES_BILD")) {
-        static ErstesBild erstesBild;
-        qApp->installEventFilter(&erstesBild);
-    }
+    // The start-up benchmark reads the line written after the first paint.
+    if (fenster != nullptr && qEnvironmentVariableIsSet("WURFOLINO_TEST_ERSTES_BILD"))
+        BeendeNachErstemBild();
     const QString foto = qEnvironmentVariable("WURFOLINO_TEST_FOTO");
     if (fenster == nullptr || foto.isEmpty())
         return;
@@ -58,17 +37,17 @@ void InstalliereTestHaken(TFrmMain* fenster)
 
 // One window of the program, published through its global while it lives.
 template <class T>
-class Veroeffentlicht {
+class GlobalesFenster {
 public:
-    explicit Veroeffentlicht(T*& global)
+    explicit GlobalesFenster(T*& global)
         : m_global(global)
         , m_fenster(std::make_unique<T>())
     {
         m_global = m_fenster.get();
     }
-    Veroeffentlicht(const Veroeffentlicht&) = delete;
-    Veroeffentlicht& operator=(const Veroeffentlicht&) = delete;
-    ~Veroeffentlicht() { m_global = nullptr; }
+    GlobalesFenster(const GlobalesFenster&) = delete;
+    GlobalesFenster& operator=(const GlobalesFenster&) = delete;
+    ~GlobalesFenster() { m_global = nullptr; }
 
 private:
     T*& m_global;
@@ -78,10 +57,10 @@ private:
 // The four windows, built in this order, main window first: when one fails,
 // none after it is made, and those made are taken down again in reverse.
 struct Fenster {
-    Veroeffentlicht<TFrmMain> haupt{FrmMain};
-    Veroeffentlicht<TFrmNeuesSpiel> neuesSpiel{FrmNeuesSpiel};
-    Veroeffentlicht<TFrmHighscore> highscore{FrmHighscore};
-    Veroeffentlicht<TFrmAbout> about{FrmAbout};
+    GlobalesFenster<TFrmMain> haupt{FrmMain};
+    GlobalesFenster<TFrmNeuesSpiel> neuesSpiel{FrmNeuesSpiel};
+    GlobalesFenster<TFrmHighscore> highscore{FrmHighscore};
+    GlobalesFenster<TFrmAbout> about{FrmAbout};
 };
 
 } // namespace

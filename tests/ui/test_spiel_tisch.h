@@ -3,7 +3,7 @@
 // scripted message dialogs. Everything is driven through the named controls.
 #pragma once
 
-#include "../rules/ansi.h"
+#include "ansi.h"
 #include "about.h"
 #include "highscore.h"
 #include "main.h"

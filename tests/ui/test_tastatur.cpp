@@ -278,7 +278,7 @@ private slots:
         Spiel({QStringLiteral("Anna")});
         fenster->LaSpieler->setFocus(Qt::TabFocusReason);
         // At the start of a turn all three tries go without saying.
-        fenster->Melde(QStringLiteral("Eins."), true);
+        fenster->SageAn(QStringLiteral("Eins."), true);
         QCOMPARE(Fokus(), fenster->LaVersuche);
         QCOMPARE(Vorgelesen(fenster->LaVersuche), QStringLiteral("Eins. Anna ist an der Reihe!"));
         QCOMPARE(Vorgelesen(fenster->LaSpieler), QStringLiteral("Anna ist an der Reihe!"));
@@ -288,7 +288,7 @@ private slots:
         Taste(Qt::Key_Tab);
         QCOMPARE(Fokus(), fenster->LaVersuche);
 
-        fenster->Melde(QStringLiteral("Zwei."), true);
+        fenster->SageAn(QStringLiteral("Zwei."), true);
         QCOMPARE(Fokus(), fenster->LaSpieler);
         QCOMPARE(Vorgelesen(fenster->LaSpieler), QStringLiteral("Zwei. Anna ist an der Reihe!"));
         QCOMPARE(Vorgelesen(fenster->LaVersuche), QStringLiteral("[Versuche: 3]"));
@@ -298,11 +298,11 @@ private slots:
         // names them already.
         Wuerfle({1, 2, 3, 4, 5});
         fenster->LaSpieler->setFocus(Qt::TabFocusReason);
-        fenster->Melde(QStringLiteral("Drei."), true);
+        fenster->SageAn(QStringLiteral("Drei."), true);
         QCOMPARE(Fokus(), fenster->LaVersuche);
         QCOMPARE(Vorgelesen(fenster->LaVersuche), QStringLiteral("Drei. Anna ist an der Reihe! [Versuche: 2]"));
-        fenster->Melde(QStringLiteral("Vier."), true);
-        fenster->Melde(QStringLiteral("Fünf. Versuche: 2."), true);
+        fenster->SageAn(QStringLiteral("Vier."), true);
+        fenster->SageAn(QStringLiteral("Fünf. Versuche: 2."), true);
         QCOMPARE(Fokus(), fenster->LaVersuche);
         QCOMPARE(Vorgelesen(fenster->LaVersuche), QStringLiteral("Fünf. Versuche: 2. Anna ist an der Reihe!"));
     }

@@ -5,6 +5,9 @@
 // the clock and in processor time (the clock also counts waits for a busy
 // processor). Run by hand:
 //   computerspiele --spiele N --saat S
+// With --signatur it prints one line instead: a hash over every decision of
+// a fixed set of seeded games, so that a change that should not change play
+// can show that it did not.
 #include "alleinspiel.h"
 #include "computer.h"
 #include "zufall.h"
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -71,6 +75,41 @@ void SchreibeZug(std::string& z, const TZugProtokoll& zug)
     z += ",\"punkte\":" + std::to_string(zug.punkte) + "}";
 }
 
+// FNV-1a, 64 bits: small, defined by its constants, the same on every machine.
+std::uint64_t Fnv1a(std::uint64_t hash, const std::string& bytes)
+{
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+std::string SpielZeile(const TSpielProtokoll& spiel)
+{
+    std::string zeile = "{\"zuege\":[";
+    for (std::size_t i = 0; i < spiel.zuege.size(); ++i) {
+        zeile += i ? "," : "";
+        SchreibeZug(zeile, spiel.zuege[i]);
+    }
+    zeile += "],\"summe\":" + std::to_string(spiel.summe) + "}\n";
+    return zeile;
+}
+
+// Every roll, hold, use of the bonus die, entry and total of the same games
+// each time: three seeds, two hundred games from each.
+int Signatur()
+{
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const std::uint32_t saat : {1u, 2u, 2024u}) {
+        SetzeZufallsStart(saat);
+        for (int n = 0; n < 200; ++n)
+            hash = Fnv1a(hash, SpielZeile(SpieleAllein(BesterZug)));
+    }
+    std::printf("%016llx\n", static_cast<unsigned long long>(hash));
+    return 0;
+}
+
 bool Zahl(const char* text, long& wert)
 {
     char* ende = nullptr;
@@ -82,13 +121,15 @@ bool Zahl(const char* text, long& wert)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--signatur") == 0)
+        return Signatur();
     long spiele = 1000, saat = 1;
     for (int i = 1; i < argc; i += 2) {
         const bool ok = i + 1 < argc &&
                         ((std::strcmp(argv[i], "--spiele") == 0 && Zahl(argv[i + 1], spiele)) ||
                          (std::strcmp(argv[i], "--saat") == 0 && Zahl(argv[i + 1], saat)));
         if (!ok) {
-            std::fprintf(stderr, "usage: computerspiele [--spiele N] [--saat S]\n");
+            std::fprintf(stderr, "usage: computerspiele [--spiele N] [--saat S] | --signatur\n");
             return 2;
         }
     }
@@ -96,15 +137,11 @@ int main(int argc, char** argv)
     double summe = 0, quadrate = 0, langsamster = 0, langsamsterRechnen = 0;
     for (long n = 0; n < spiele; ++n) {
         const TSpielProtokoll spiel = SpieleAllein(BesterZug);
-        std::string zeile = "{\"zuege\":[";
-        for (std::size_t i = 0; i < spiel.zuege.size(); ++i) {
-            zeile += i ? "," : "";
-            SchreibeZug(zeile, spiel.zuege[i]);
-            langsamster = std::max(langsamster, spiel.zuege[i].sekunden);
-            langsamsterRechnen = std::max(langsamsterRechnen, spiel.zuege[i].rechenzeit);
+        for (const TZugProtokoll& zug : spiel.zuege) {
+            langsamster = std::max(langsamster, zug.sekunden);
+            langsamsterRechnen = std::max(langsamsterRechnen, zug.rechenzeit);
         }
-        zeile += "],\"summe\":" + std::to_string(spiel.summe) + "}\n";
-        std::fputs(zeile.c_str(), stdout);
+        std::fputs(SpielZeile(spiel).c_str(), stdout);
         summe += spiel.summe;
         quadrate += double(spiel.summe) * spiel.summe;
     }

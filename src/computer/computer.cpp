@@ -179,8 +179,3 @@ TComputerZug BesterZug(const TSpieler& s, const TWurfStatus& wurf)
     }
     return ZugAus(letzter->z, s, wurf);
 }
-
-bool ZiehtWeiter17und4(int summe)
-{
-    return Ziehe17und4(summe);
-}

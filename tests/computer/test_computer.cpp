@@ -146,8 +146,8 @@ private slots:
 void TestComputer::spiel17und4()
 {
     for (int summe = 3; summe <= 21; ++summe)
-        QCOMPARE(ZiehtWeiter17und4(summe), (summe <= 7) || (summe >= 10 && summe <= 13));
-    QVERIFY(!ZiehtWeiter17und4(22));
+        QCOMPARE(zugrechner::Ziehe17und4(summe), (summe <= 7) || (summe >= 10 && summe <= 13));
+    QVERIFY(!zugrechner::Ziehe17und4(22));
     const double wert = Spiel17und4(0, 1);
     QVERIFY(std::abs(wert - 1.815) < 0.001);
     QCOMPARE(zugrechner::Wert17und4(), wert);

@@ -30,9 +30,6 @@ struct TComputerZug {
 // s must have at least one open scoring entry.
 TComputerZug BesterZug(const TSpieler& s, const TWurfStatus& wurf);
 
-// 17+4: whether the computer draws another card at this total of its cards.
-bool ZiehtWeiter17und4(int summe);
-
 // The state of s between turns, as the turn solver sees it.
 zugrechner::TLage LageVon(const TSpieler& s);
 

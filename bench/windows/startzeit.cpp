@@ -7,6 +7,8 @@
 // before its first paint: the bare window with the main window's background
 // picture and one line in each of the three faces that the main window shows
 // at start. The game cannot start for less than that window does.
+#include "erstesbild.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
@@ -87,22 +89,7 @@ int NacktesFenster(int argc, char** argv, bool mitBild)
         return 1; // no "gezeichnet": the measuring side stops
     }
 
-    struct Filter : QObject {
-        bool eventFilter(QObject* o, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint && !gemeldet) {
-                gemeldet = true;
-                QTimer::singleShot(0, qApp, [] {
-                    std::printf("gezeichnet\n");
-                    std::fflush(stdout);
-                    QCoreApplication::quit();
-                });
-            }
-            return QObject::eventFilter(o, e);
-        }
-        bool gemeldet = false;
-    } filter;
-    app.installEventFilter(&filter);
+    BeendeNachErstemBild();
     fenster.show();
     return app.exec();
 }

@@ -1,4 +1,4 @@
-// Small text helpers shared by the main window's sources.
+// Texts of the card as the window shows and says them: points with their unit, and captions without their colon.
 #pragma once
 
 #include <QString>

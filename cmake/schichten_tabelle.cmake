@@ -1,0 +1,16 @@
+# The folders of src/ from the bottom up, each with its library and the
+# folders below that it may use.
+set(WURF_ORDNER system rules highscore computer platform windows)
+set(WURF_ZIEL_system wurfsystem)
+set(WURF_ZIEL_rules wurfregeln)
+set(WURF_ZIEL_highscore wurfliste)
+set(WURF_ZIEL_computer wurfcomputer)
+set(WURF_ZIEL_platform wurfplattform)
+set(WURF_ZIEL_windows wurffenster)
+set(WURF_DARF_system "")
+set(WURF_DARF_rules system)
+set(WURF_DARF_highscore system)
+set(WURF_DARF_computer rules system)
+set(WURF_DARF_platform system)
+set(WURF_DARF_windows computer highscore rules platform system)
+set(WURF_OHNE_QT system rules highscore computer)

@@ -1,0 +1,101 @@
+// Seats the computer plays, its turns step by step on a timer, and the advice
+// it gives a person ("Tipp"). The decisions come from the computer player;
+// this unit only carries them out at the main window, slowly enough to
+// follow, and says each step.
+#pragma once
+
+#include "berechne.h"
+#include "computer.h"
+#include "spielzug.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class QAction;
+class QMainWindow;
+class QTimer;
+namespace Ui {
+class FrmMainLayout;
+}
+
+// The steps of a turn as the main window carries them out for a person, and
+// its status line: all that the computer's seats do at the window.
+class TComputerTisch {
+public:
+    // Rolls the dice not held and shows them.
+    virtual void Wuerfeln() = 0;
+    virtual void NimmBonusWuerfel() = 0;
+    virtual void TrageEin(const TEintrag& eintrag, std::int32_t punkte, const QString& ansage) = 0;
+    // "Weiter", as the button passes the turn.
+    virtual void Weiter() = 0;
+    // Shows text in LaSpieler; SageAn says was and what LaSpieler shows.
+    virtual void ZeigeSpielerText(const QString& text) = 0;
+    virtual void SageAn(const QString& was) = 0;
+
+protected:
+    ~TComputerTisch() = default;
+};
+
+// Which seats the computer plays, who asked for a tip, and the pause before
+// each step of a computer's turn; the window keeps them, tests set the pause.
+struct TSitze {
+    std::array<bool, C_MAX_SPIELER>& Computer;
+    std::array<bool, C_MAX_SPIELER>& Beraten;
+    const int& PauseMs;
+};
+
+class TComputerSitze : public QObject {
+public:
+    TComputerSitze(QMainWindow& fenster, Ui::FrmMainLayout& form, const TSpielTisch& tisch, TComputerTisch& zuege,
+                   TSitze sitze);
+
+    // "Spiel" → "Tipp", and T anywhere in the window.
+    QAction* Tipp() const { return m_tipp; }
+
+    // The seats of a new game; the computer's turn of the last one ends.
+    void UebernimmSitze(const std::array<bool, C_MAX_SPIELER>& computer, int anzahl);
+    // The computer plays the current seat now (not while "Weiter" waits).
+    bool ComputerAmZug() const;
+    // A step of a computer's turn is pending.
+    bool ComputerWartet() const;
+    // Plans the next step after every change of the table.
+    void ComputerZugPlanen();
+    void ComputerZugAnhalten();
+    // One step of the computer's turn (or its "Weiter" among computers).
+    void ComputerZugSchritt();
+    void Tipp1Click();
+    // A person's roll, hold or entry: refused while the computer plays;
+    // otherwise a tip on show gives way to whose turn it is.
+    bool DarfSpielerHandeln();
+
+private:
+    void ComputerZugHalten();
+    void ComputerZugWuerfeln();
+    void ComputerZugEintragen();
+    bool NurComputer() const;
+    // Shows text in LaSpieler and speaks it.
+    void ZeigeUndSage(const QString& text);
+    QString TippText(const TComputerZug& zug) const;
+    // The dice of the turn as the computer and the advice read them.
+    TWurfStatus WurfFuerComputer() const;
+    QString NameAmZug() const;
+
+    QMainWindow& m_fenster;
+    Ui::FrmMainLayout& m_form;
+    const TSpielTisch& m_tisch;
+    TComputerTisch& m_zuege;
+    TSitze m_sitze;
+
+    QTimer* m_takt = nullptr;
+    QAction* m_tipp = nullptr;
+    // The move being carried out, and whether its holds are shown yet.
+    std::optional<TComputerZug> m_plan;
+    bool m_haeltSchon = false;
+    std::optional<T17und4Spiel> m_karten;
+    // Set while a computer's step runs, so that the guards let it act.
+    bool m_handelt = false;
+    bool m_tippAngezeigt = false;
+};

@@ -1,0 +1,170 @@
+#include "vorleser.h"
+
+#include "berechne.h"
+#include "karte.h"
+#include "kartentexte.h"
+#include "plattform.h"
+#include "spielzug.h"
+// Not for moc: the form may or may not be generated when moc runs.
+#ifndef Q_MOC_RUN
+#include "ui_main.h"
+#endif
+
+#include <QAccessible>
+#include <QCheckBox>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// What an open entry would bring with the dice as they lie.
+QString Vorschau(const TEintrag& e, const std::int32_t* wuerfel)
+{
+    if (e.Regel == nullptr)
+        return QStringLiteral("ein Wurf mehr");
+    if (!PunkteVorherBekannt(e))
+        return e.Regel == Spiele17und4 ? QStringLiteral("Punkte erst nach dem Spiel gegen die Bank")
+                                       : QStringLiteral("Punkte erst beim Eintragen ausgelost");
+    return QStringLiteral("ergibt ") + PunkteText(e.Regel(wuerfel));
+}
+
+// A die's picture named by what it shows.
+QString WuerfelName(int n, std::int32_t augen)
+{
+    return QStringLiteral("Würfel %1: ").arg(n) + (augen == 0 ? QStringLiteral("leer") : QString::number(augen));
+}
+
+// A hold box named by its die and, while the die shows one, its face.
+QString KaestchenName(int n, std::int32_t augen)
+{
+    if (augen == 0)
+        return QStringLiteral("Würfel %1 behalten").arg(n);
+    return QStringLiteral("Würfel %1: %2, behalten").arg(n).arg(augen);
+}
+
+} // namespace
+
+QString VersucheGesprochen(std::int32_t uebrig)
+{
+    return QStringLiteral("Versuche: ") + QString::number(uebrig) + QLatin1Char('.');
+}
+
+TVorleser::TVorleser(QWidget& fenster, Ui::FrmMainLayout& form)
+    : m_fenster(fenster)
+    , m_form(form)
+{
+    // Labels keep the text they show as their name; pictures, boxes and the
+    // card's numbers get what a screen reader needs to tell them apart.
+    for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
+        WuerfelBild(&m_fenster, n)->setAccessibleName(WuerfelName(n, 0));
+        WuerfelKaestchen(&m_fenster, n)->setAccessibleName(KaestchenName(n, 0));
+        WuerfelKaestchen(&m_fenster, n)->setAccessibleDescription(QStringLiteral("Taste %1").arg(n));
+    }
+    m_form.BtnWuerfeln->setAccessibleDescription(QStringLiteral("Taste W"));
+    // Before the first game an entry is neither open nor used. Its caption
+    // labels it too, so that a reader says the row with the focused entry.
+    for (const TEintrag& e : Eintraege) {
+        KlickLabel* label = EintragsLabel(&m_fenster, e);
+        label->setAccessibleDescription(EintragsBeschriftung(label));
+        BeschriftungsLabel(&m_fenster, e)->setBuddy(label);
+    }
+    const std::pair<KlickLabel*, KlickLabel*> summen[] = {
+        {m_form.LaBonusOben, m_form.Label7},     {m_form.LaSummeOben, m_form.Laoo},
+        {m_form.LaSummeUnten, m_form.Label15},   {m_form.LaSummeLinks, m_form.Label16},
+        {m_form.LaSummeRechts, m_form.Label26},  {m_form.LaSummeGesamt, m_form.Label27},
+    };
+    for (const auto& [summe, beschriftung] : summen)
+        summe->setAccessibleDescription(OhneDoppelpunkt(beschriftung->text()));
+}
+
+void TVorleser::SageWuerfel(int n, std::int32_t augen)
+{
+    // What the picture shows, for those who cannot see it.
+    WuerfelBild(&m_fenster, n)->setAccessibleName(WuerfelName(n, augen));
+    WuerfelKaestchen(&m_fenster, n)->setAccessibleName(KaestchenName(n, augen));
+}
+
+void TVorleser::ZeigeTabStoppsUndVorschau(const TSpieler& spieler, const TWurfStatus& wurf, bool eintragbar)
+{
+    for (const TEintrag& e : Eintraege) {
+        KlickLabel* label = EintragsLabel(&m_fenster, e);
+        const bool offen = spieler.Belegt[e.Flag] == 0;
+        label->setFocusPolicy(offen && eintragbar ? Qt::TabFocus : Qt::NoFocus);
+        const QString vorschau = offen && eintragbar ? Vorschau(e, wurf.Wuerfel.data()) : QString();
+        if (offen) {
+            // While it can be entered, the caption that labels it says row
+            // and score; a description would only say them again.
+            const QString beschreibung = vorschau.isEmpty() ? EintragsBeschriftung(label) + QStringLiteral(", offen")
+                                                            : QString();
+            if (label->accessibleDescription() != beschreibung)
+                label->setAccessibleDescription(beschreibung);
+        }
+        // A reader says the caption that labels the focused entry, and not
+        // a label's description: the caption carries the score.
+        QLabel* beschriftung = BeschriftungsLabel(&m_fenster, e);
+        const QString name =
+            vorschau.isEmpty() ? QString() : EintragsBeschriftung(label) + QStringLiteral(", ") + vorschau;
+        if (beschriftung->accessibleName() != name)
+            beschriftung->setAccessibleName(name);
+    }
+}
+
+void TVorleser::SageAn(const QString& was, bool vonTastatur, const TWurfStatus& wurf)
+{
+    // A reader reads an object that gets the focus, but neither a new name
+    // of the focused object nor the same object focused again. So the player
+    // label speaks, and the tries label beside the button when the player
+    // label has the focus already. Only the one that spoke is a tab stop.
+    KlickLabel* spieler = m_form.LaSpieler;
+    KlickLabel* versuche = m_form.LaVersuche;
+    const bool ansagen = vonTastatur || QAccessible::isActive();
+    KlickLabel* sprecher = ansagen && spieler->hasFocus() ? versuche : spieler;
+    KlickLabel* anderer = sprecher == spieler ? versuche : spieler;
+
+    QString name = was.isEmpty() ? spieler->text() : was + QLatin1Char(' ') + spieler->text();
+    // The tries label says the tries it shows, once, and not at all at the
+    // start of a turn, whose news implies all three.
+    const QString uebrig = QString(versuche->text()).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    if (sprecher == versuche && wurf.AnzahlWuerfe > 0 && !name.contains(uebrig))
+        name += QLatin1Char(' ') + versuche->text();
+    sprecher->setAccessibleName(name == sprecher->text() ? QString() : name);
+    sprecher->setFocusPolicy(Qt::TabFocus);
+    if (ansagen)
+        sprecher->setFocus(vonTastatur ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    if (!anderer->hasFocus()) {
+        anderer->setFocusPolicy(Qt::NoFocus);
+        if (!anderer->accessibleName().isEmpty())
+            anderer->setAccessibleName(QString());
+    }
+}
+
+QString TVorleser::Wurfansage(const TWurfStatus& wurf) const
+{
+    QStringList augen;
+    QStringList behalten;
+    for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
+        augen << QString::number(wurf.Wuerfel[n - 1]);
+        if (WuerfelKaestchen(&m_fenster, n)->isChecked())
+            behalten << QString::number(n);
+    }
+    return QStringLiteral("Gewürfelt: ") + augen.join(QStringLiteral(", ")) + QStringLiteral(". Behalten: ")
+        + (behalten.isEmpty() ? QStringLiteral("keiner")
+                              : QStringLiteral("Würfel ") + behalten.join(QStringLiteral(", ")))
+        + QStringLiteral(". ") + VersucheGesprochen(3 - wurf.AnzahlWuerfe);
+}
+
+QString TVorleser::Endansage(const TSpieler* spieler, int anzahl, const QString& letzterEintrag)
+{
+    // Best first; of equal totals the earlier player, who wins then.
+    QList<int> reihe;
+    for (int i = 0; i < anzahl; ++i)
+        reihe << i;
+    std::stable_sort(reihe.begin(), reihe.end(),
+                     [spieler](int a, int b) { return SummeGesamt(spieler[a]) > SummeGesamt(spieler[b]); });
+    QStringList summen;
+    for (int i : reihe)
+        summen << AusAnsi(spieler[i].Name) + QLatin1Char(' ') + PunkteText(SummeGesamt(spieler[i]));
+    QString ansage = letzterEintrag.isEmpty() ? QString() : letzterEintrag + QLatin1Char(' ');
+    return ansage + QStringLiteral("Spielende. Endstand: ") + summen.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
