@@ -36,6 +36,13 @@ bool ZiehtWeiter17und4(int summe);
 // The state of s between turns, as the turn solver sees it.
 zugrechner::TLage LageVon(const TSpieler& s);
 
+// The worths Meister plays by: the points still to come from a state between
+// turns, searched exactly near the end of the game, from the table before.
+float MeisterWert(std::uint32_t belegt, int oben, bool bonus);
+// The turn from lage solved over MeisterWert; valid until the next call on
+// the same thread.
+const zugrechner::TZugWerte& MeisterLoesung(const zugrechner::TLage& lage);
+
 // The move for s and wurf from a turn already solved for LageVon(s), for
 // tools that bring their own worths of the states after the turn.
 TComputerZug ZugAus(const zugrechner::TZugWerte& z, const TSpieler& s, const TWurfStatus& wurf);
