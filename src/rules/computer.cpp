@@ -63,7 +63,7 @@ TComputerZug Eintrag(const TZugWerte& z, int b, int d, double bisher)
 
 // States with this few entries left are worth what an exact search of the
 // rest of the game gives; a turn with one more left is solved over them.
-constexpr int ENDSPIEL = 2;
+constexpr int ENDSPIEL = 5;
 
 // Exact worths of states near the end of a game, each solved once.
 class TEndspiel {
