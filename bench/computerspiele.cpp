@@ -7,7 +7,9 @@
 // play, valued by the exact worths that the strategy tool writes. With
 // --analyse it reads games written so, one a line, and prints the review of
 // each, by the Meister's worths (or the exact ones with --exakt). Run by hand:
-//   computerspiele [--spiele N] [--saat S] [--exakt EXAKT.bin]
+// --stufe plays a level below the best (anfaenger, fortgeschritten; the
+// default is meister).
+//   computerspiele [--spiele N] [--saat S] [--stufe STUFE] [--exakt EXAKT.bin]
 //   computerspiele --analyse SPIELE.jsonl [--exakt EXAKT.bin]
 #include "alleinspiel.h"
 #include "computer.h"
@@ -286,6 +288,18 @@ bool Zahl(const char* text, long& wert)
     return *text && *ende == 0 && wert >= 0;
 }
 
+bool Stufe(const char* text, TStufe& stufe)
+{
+    static const std::pair<const char*, TStufe> namen[] = {
+        {"anfaenger", TStufe::Anfaenger}, {"fortgeschritten", TStufe::Fortgeschritten}, {"meister", TStufe::Meister}};
+    for (const auto& [name, s] : namen)
+        if (std::strcmp(text, name) == 0) {
+            stufe = s;
+            return true;
+        }
+    return false;
+}
+
 std::unique_ptr<TExakt> Exakt(const char* datei)
 {
     auto e = std::make_unique<TExakt>();
@@ -327,14 +341,17 @@ int main(int argc, char** argv)
     long spiele = 1000, saat = 1;
     const char* exaktDatei = nullptr;
     const char* analyse = nullptr;
+    TStufe stufe = TStufe::Meister;
     for (int i = 1; i < argc; i += 2) {
         const bool ok = i + 1 < argc &&
                         ((std::strcmp(argv[i], "--spiele") == 0 && Zahl(argv[i + 1], spiele)) ||
                          (std::strcmp(argv[i], "--saat") == 0 && Zahl(argv[i + 1], saat)) ||
+                         (std::strcmp(argv[i], "--stufe") == 0 && Stufe(argv[i + 1], stufe)) ||
                          (std::strcmp(argv[i], "--exakt") == 0 && (exaktDatei = argv[i + 1])) ||
                          (std::strcmp(argv[i], "--analyse") == 0 && (analyse = argv[i + 1])));
         if (!ok) {
-            std::fprintf(stderr, "usage: computerspiele [--spiele N] [--saat S] [--exakt EXAKT.bin]\n"
+            std::fprintf(stderr, "usage: computerspiele [--spiele N] [--saat S] [--stufe anfaenger|fortgeschritten|meister]\n"
+                                 "                      [--exakt EXAKT.bin]\n"
                                  "       computerspiele --analyse SPIELE.jsonl [--exakt EXAKT.bin]\n");
             return 2;
         }
@@ -349,7 +366,8 @@ int main(int argc, char** argv)
     double summe = 0, quadrate = 0, langsamster = 0, langsamsterRechnen = 0;
     double verlust = 0, verlustQuadrate = 0, verlustEintrag = 0;
     for (long n = 0; n < spiele; ++n) {
-        const TSpielProtokoll spiel = SpieleAllein(BesterZug);
+        const TSpielProtokoll spiel =
+            SpieleAllein([stufe](const TSpieler& s, const TWurfStatus& w) { return ZugDerStufe(stufe, s, w); });
         std::string zeile = "{\"zuege\":[";
         for (std::size_t i = 0; i < spiel.zuege.size(); ++i) {
             zeile += i ? "," : "";

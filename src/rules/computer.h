@@ -25,6 +25,21 @@ struct TComputerZug {
     double erwartung = 0;
 };
 
+// The computer's levels of play, each like a person of that strength:
+// Anfaenger keeps the most frequent face or a run and takes what the dice
+// obviously give, Fortgeschritten solves each turn over fixed worths of the
+// open entries, Meister plays as well as it can.
+enum class TStufe { Anfaenger, Fortgeschritten, Meister };
+constexpr int ANZAHL_STUFEN = 3;
+
+// The level's name as the game shows it (Windows-1252): "Anfänger", ...
+const char* StufenName(TStufe stufe);
+
+// The move of a computer of the level for player s with the dice of wurf;
+// Meister's is BesterZug. erwartung is the level's own estimate (Anfaenger
+// makes none: the points on the card).
+TComputerZug ZugDerStufe(TStufe stufe, const TSpieler& s, const TWurfStatus& wurf);
+
 // The best move for player s with the dice of wurf. At the start of a turn
 // (AnzahlWuerfe 0, dice without value) the move is a roll of all five dice.
 // s must have at least one open scoring entry.
