@@ -78,7 +78,7 @@ float FesterWert(std::uint32_t belegt, int oben, bool)
     if (offenOben > 0 && oben < OBEN_VOLL) {
         // Counted in full while on three of each face, lost five points behind.
         const float vorsprung = static_cast<float>(oben + par - OBEN_VOLL);
-        w += BONUS_OBEN * std::clamp(0.0f + vorsprung / 100.0f, 0.0f, 1.0f);
+        w += BONUS_OBEN * std::clamp(1.0f + vorsprung / 5.0f, 0.0f, 1.0f);
     }
     return w;
 }
