@@ -85,7 +85,12 @@ TZugProtokoll SpieleZug(TSpieler& s, const TZugWahl& wahl)
 
 TSpielProtokoll SpieleAllein(const TZugWahl& wahl)
 {
-    TSpieler s;
+    return SpieleAllein(wahl, TSpieler{});
+}
+
+TSpielProtokoll SpieleAllein(const TZugWahl& wahl, const TSpieler& karte)
+{
+    TSpieler s = karte;
     TSpielProtokoll spiel;
     while (!KarteVoll(s))
         spiel.zuege.push_back(SpieleZug(s, wahl));

@@ -1,5 +1,6 @@
-// The bench program's games, read line by line and checked against the
-// rules: dice, holds, rolls, the bonus die, entries, points and totals.
+// The bench program's games at each level, read line by line and checked
+// against the rules: dice, holds, rolls, the bonus die, entries, points and
+// totals.
 #include "berechne.h"
 #include "Type.h"
 #include "ansi.h"
@@ -12,10 +13,13 @@
 
 namespace {
 
-QStringList Spiele(int spiele, int saat)
+QStringList Spiele(int spiele, int saat, const QString& stufe)
 {
+    QStringList argumente{"--spiele", QString::number(spiele), "--saat", QString::number(saat)};
+    if (!stufe.isEmpty())
+        argumente << "--stufe" << stufe;
     QProcess p;
-    p.start(QStringLiteral(COMPUTERSPIELE), {"--spiele", QString::number(spiele), "--saat", QString::number(saat)});
+    p.start(QStringLiteral(COMPUTERSPIELE), argumente);
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return {};
     return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
@@ -78,15 +82,30 @@ void PruefePunkte(const TEintrag& e, const Wuerfel& w, int punkte)
 class TestComputerspiele : public QObject {
     Q_OBJECT
 private slots:
+    void spieleNachDenRegeln_data();
     void spieleNachDenRegeln();
 };
 
+void TestComputerspiele::spieleNachDenRegeln_data()
+{
+    QTest::addColumn<QString>("stufe"); // empty: the bench's default, Meister
+    QTest::newRow("default") << QString();
+    QTest::newRow("anfaenger") << "anfaenger";
+    QTest::newRow("fortgeschritten") << "fortgeschritten";
+    QTest::newRow("meister") << "meister";
+}
+
 void TestComputerspiele::spieleNachDenRegeln()
 {
+    QFETCH(QString, stufe);
     const int anzahl = 6;
-    const QStringList zeilen = Spiele(anzahl, 17);
+    const QStringList zeilen = Spiele(anzahl, 17, stufe);
     QCOMPARE(zeilen.size(), anzahl + 1);
-    QCOMPARE(Spiele(anzahl, 17).mid(0, anzahl), zeilen.mid(0, anzahl)); // the seed decides the games
+    QCOMPARE(Spiele(anzahl, 17, stufe).mid(0, anzahl), zeilen.mid(0, anzahl)); // the seed decides the games
+    if (stufe.isEmpty()) // without --stufe the bench plays Meister
+        QCOMPARE(zeilen.mid(0, anzahl), Spiele(anzahl, 17, "meister").mid(0, anzahl));
+    else if (stufe != "meister") // a level plays games of its own
+        QVERIFY(zeilen.mid(0, anzahl) != Spiele(anzahl, 17, "meister").mid(0, anzahl));
     double summen = 0;
     for (int n = 0; n < anzahl; ++n) {
         const QJsonObject spiel = QJsonDocument::fromJson(zeilen[n].toUtf8()).object();
