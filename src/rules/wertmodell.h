@@ -1,8 +1,9 @@
 // The shape of the computer's table of worths: what a state between turns is
 // worth, as the sum of two parts. The lower part knows the open entries below
 // the upper block, the number of open upper entries and the bonus die; the
-// upper part knows the open upper entries, the upper sum and roughly how many
-// other entries are left. The strategy tool fits both to the exact worths.
+// upper part knows the open upper entries, the upper sum, how many other
+// entries are left and the bonus die. The strategy tool fits both to the
+// exact worths.
 // The lower part is stored as its worth without the bonus die (16 bits) and
 // the few points that the die adds (8 bits).
 #pragma once
