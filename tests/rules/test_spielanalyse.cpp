@@ -174,6 +174,21 @@ void TestSpielanalyse::gegenExakt()
             [stufe](const TSpieler& s, const TWurfStatus& w) { return ZugDerStufe(TStufe(stufe), s, w); }, karte);
         const TSpielAnalyse a = AnalysiereSpiel(p, karte);
         QCOMPARE(a.zuege.size(), p.zuege.size());
+        // The costliest first, none left out that costs more than the last named.
+        const auto teuerste = TeuersteEntscheidungen(a, 3);
+        QVERIFY(teuerste.size() <= 3);
+        const auto kosten = [&a](std::pair<int, int> p) { return a.zuege[p.first].entscheidungen[p.second].verlust; };
+        for (std::size_t i = 0; i < teuerste.size(); ++i) {
+            QVERIFY(kosten(teuerste[i]) > 0);
+            if (i > 0)
+                QVERIFY(kosten(teuerste[i - 1]) >= kosten(teuerste[i]));
+        }
+        for (std::size_t t = 0; t < a.zuege.size(); ++t)
+            for (std::size_t i = 0; i < a.zuege[t].entscheidungen.size(); ++i) {
+                const std::pair<int, int> p{int(t), int(i)};
+                if (std::find(teuerste.begin(), teuerste.end(), p) == teuerste.end())
+                    QVERIFY(teuerste.size() == 3 ? kosten(p) <= kosten(teuerste.back()) : kosten(p) == 0);
+            }
         // Replays the game along the exact worths.
         unsigned offenJetzt = maske;
         int oben = obenBisher;
