@@ -6,7 +6,6 @@
 #include "berechne.h"
 
 #include <algorithm>
-#include <bit>
 #include <memory>
 
 using namespace zugrechner;
@@ -125,12 +124,12 @@ int AnfaengerEintrag(const TSpieler& s, const TWurfStatus& wurf)
     // than that now feels like a waste, Abgezogen is where low dice go.
     static constexpr std::array<float, ANZAHL_FELDER> hoffnung{
         2, 4, 6, 8, 10, 12, 18, 12, 15, 20, 20, 15, 22, -12, 28, 20, 14, 30, 12};
+    const int d = WurfIndex(wurf.Wuerfel.data());
     int best = -1;
     float bestWert = -1e9f;
     for (int feld = 0; feld < ANZAHL_FELDER; ++feld) {
         if (!Offen(s, feld))
             continue;
-        const int d = WurfIndex(wurf.Wuerfel.data());
         const float wert = Punkte(feld, d) - 0.5f * hoffnung[static_cast<std::size_t>(feld)];
         if (wert > bestWert) {
             bestWert = wert;
@@ -159,8 +158,10 @@ TComputerZug Anfaenger(const TSpieler& s, const TWurfStatus& wurf)
             return Eintragen(feld, bisher);
     const auto [laenge, von] = LaengsteFolge(anzahl);
     const bool strasse = (Offen(s, GROSSE_STRASSE) || Offen(s, KLEINE_STRASSE)) && laenge >= 3;
-    const int haeufigste = static_cast<int>(
-        std::distance(anzahl.begin(), std::max_element(anzahl.rbegin(), anzahl.rend() - 1).base()) - 1);
+    int haeufigste = 6; // of equally frequent faces the highest
+    for (int f = 5; f >= 1; --f)
+        if (anzahl[static_cast<std::size_t>(f)] > anzahl[static_cast<std::size_t>(haeufigste)])
+            haeufigste = f;
     const int meiste = anzahl[static_cast<std::size_t>(haeufigste)];
     if (letzter) {
         // One die short of the big ones: the bonus die, if still there.
