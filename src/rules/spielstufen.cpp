@@ -144,8 +144,10 @@ TComputerZug Anfaenger(const TSpieler& s, const TWurfStatus& wurf)
     const double bisher = SummeGesamt(s);
     TComputerZug zug;
     zug.erwartung = bisher;
-    if (wurf.AnzahlWuerfe == 0 || wurf.Wuerfel[0] == 0)
-        return zug; // the first roll of the turn
+    // The first roll of the turn; after the bonus die gave a roll back, the
+    // dice stand and the turn goes on from them.
+    if (std::any_of(wurf.Wuerfel.begin(), wurf.Wuerfel.end(), [](int w) { return w < 1 || w > 6; }))
+        return zug;
     std::array<int, 7> anzahl{};
     for (int w : wurf.Wuerfel)
         ++anzahl[static_cast<std::size_t>(w)];

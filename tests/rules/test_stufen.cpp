@@ -64,6 +64,9 @@ void TestStufen::unterschiede_data()
         << "B xxxx." << "B xxxx." << "4er";
     QTest::newRow("small straight at the end of the first turn") << QStringList{} << 0 << 3 << Wuerfel{2, 3, 4, 5, 5}
         << "Kleine Straße (30)" << "B xxxx." << "Kleine Straße (30)";
+    // The bonus die gave the first roll back: three rolls to come from these dice.
+    QTest::newRow("roll given back") << QStringList{"Pentolo (50)", "Chance"} << 0 << 0 << Wuerfel{4, 4, 4, 4, 2}
+        << "R xxxx." << "R xxxx." << "R xxxx.";
     // Four fives with 43 in the upper block: 20 more bring the bonus of 35.
     QTest::newRow("four fives for the upper bonus")
         << QStringList{"5er", "4er Pasch", "Chance", "Gerade Zahlen:"} << 43 << 3 << Wuerfel{5, 5, 5, 5, 6}
