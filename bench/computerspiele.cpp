@@ -1,5 +1,5 @@
 // The computer plays solitaire games with the game's own code: the moves of
-// BesterZug, the scoring rules, the generator seeded with --saat and the 17+4
+// ZugDerStufe at the level of --stufe (Meister by default), the scoring rules, the generator seeded with --saat and the 17+4
 // cards. One line of JSON per game, then one line with the mean, its
 // standard error, the spread and the slowest turn's decisions, in time on
 // the clock and in processor time (the clock also counts waits for a busy
