@@ -1,14 +1,13 @@
 // The computer plays solitaire games with the game's own code: the moves of
-// ZugDerStufe at the level of --stufe (Meister by default), the scoring rules, the generator seeded with --saat and the 17+4
-// cards. One line of JSON per game, then one line with the mean, its
-// standard error, the spread and the slowest turn's decisions, in time on
-// the clock and in processor time (the clock also counts waits for a busy
-// processor); with --exakt also what the games' decisions lost against best
-// play, valued by the exact worths that the strategy tool writes. With
+// ZugDerStufe at the level of --stufe (anfaenger, fortgeschritten or
+// meister, the default), the scoring rules, the generator seeded with --saat
+// and the 17+4 cards. One line of JSON per game, then one line with the
+// mean, its standard error, the spread and the slowest turn's decisions, in
+// time on the clock and in processor time (the clock also counts waits for a
+// busy processor); with --exakt also what the games' decisions lost against
+// best play, valued by the exact worths that the strategy tool writes. With
 // --analyse it reads games written so, one a line, and prints the review of
 // each, by the Meister's worths (or the exact ones with --exakt). Run by hand:
-// --stufe plays a level below the best (anfaenger, fortgeschritten; the
-// default is meister).
 //   computerspiele [--spiele N] [--saat S] [--stufe STUFE] [--exakt EXAKT.bin]
 //   computerspiele --analyse SPIELE.jsonl [--exakt EXAKT.bin]
 #include "alleinspiel.h"
