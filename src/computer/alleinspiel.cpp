@@ -72,7 +72,12 @@ TZugProtokoll SpieleZug(TSpieler& s, const TZugWahl& wahl)
 
 TSpielProtokoll SpieleAllein(const TZugWahl& wahl)
 {
-    TSpieler s;
+    return SpieleAllein(wahl, TSpieler{});
+}
+
+TSpielProtokoll SpieleAllein(const TZugWahl& wahl, const TSpieler& karte)
+{
+    TSpieler s = karte;
     TSpielProtokoll spiel;
     while (!AlleKartenVoll(&s, 1))
         spiel.zuege.push_back(SpieleZug(s, wahl));

@@ -29,3 +29,5 @@ using TZugWahl = std::function<TComputerZug(const TSpieler&, const TWurfStatus&)
 // Plays one game on a fresh card. A move against the rules (a fourth roll
 // without the bonus die, a used entry, ...) ends the program with a message.
 TSpielProtokoll SpieleAllein(const TZugWahl& wahl);
+// The same from a card already partly filled, to its end.
+TSpielProtokoll SpieleAllein(const TZugWahl& wahl, const TSpieler& karte);

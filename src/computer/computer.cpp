@@ -61,8 +61,9 @@ TComputerZug Eintrag(const TZugWerte& z, int b, int d, double bisher)
     return zug;
 }
 
-// With this few entries left, the rest of the game is searched exactly.
-constexpr int ENDSPIEL = 3;
+// States with this few entries left are worth what an exact search of the
+// rest of the game gives; a turn with one more left is solved over them.
+constexpr int ENDSPIEL = 5;
 
 // Exact worths of states near the end of a game, each solved once.
 class TEndspiel {
@@ -153,29 +154,57 @@ TComputerZug ZugAus(const TZugWerte& z, const TSpieler& s, const TWurfStatus& wu
     return zug;
 }
 
+namespace {
+
+// The Meister's worths and its last solved turn, one set per thread: a turn
+// asks several times for the same state, and the end game's exact worths
+// serve every later turn of the game.
+struct TMeister {
+    TEndspiel ende;
+    TLage lage;
+    bool gueltig = false;
+    TZugWerte z;
+
+    float Wert(std::uint32_t belegt, int oben, bool bonus)
+    {
+        if (std::popcount(~belegt & ((1u << ANZAHL_FELDER) - 1)) <= ENDSPIEL)
+            return ende.Wert(belegt, oben, bonus);
+        return wertetabelle::Wert(belegt, oben, bonus);
+    }
+
+    const TZugWerte& Loese(const TLage& neu)
+    {
+        if (gueltig && neu.belegt == lage.belegt && neu.oben == lage.oben && neu.bonus == lage.bonus)
+            return z;
+        ende.Begrenze();
+        LoeseZug(neu, [this](std::uint32_t b, int o, bool x) { return Wert(b, o, x); }, z);
+        lage = neu;
+        gueltig = true;
+        return z;
+    }
+};
+
+TMeister& Meister()
+{
+    thread_local std::unique_ptr<TMeister> meister;
+    if (!meister)
+        meister = std::make_unique<TMeister>();
+    return *meister;
+}
+
+} // namespace
+
+float MeisterWert(std::uint32_t belegt, int oben, bool bonus)
+{
+    return Meister().Wert(belegt, oben, bonus);
+}
+
+const TZugWerte& MeisterLoesung(const TLage& lage)
+{
+    return Meister().Loese(lage);
+}
+
 TComputerZug BesterZug(const TSpieler& s, const TWurfStatus& wurf)
 {
-    // A turn asks several times for the same state: solve it once.
-    struct TLetzter {
-        TLage lage;
-        bool gueltig = false;
-        TZugWerte z;
-        TEndspiel ende;
-    };
-    thread_local std::unique_ptr<TLetzter> letzter;
-    if (!letzter)
-        letzter = std::make_unique<TLetzter>();
-    const TLage lage = LageVon(s);
-    if (!letzter->gueltig || lage.belegt != letzter->lage.belegt || lage.oben != letzter->lage.oben ||
-        lage.bonus != letzter->lage.bonus) {
-        if (std::popcount(~lage.belegt & ((1u << ANZAHL_FELDER) - 1)) <= ENDSPIEL) {
-            letzter->ende.Begrenze();
-            LoeseZug(lage, [&e = letzter->ende](std::uint32_t b, int o, bool x) { return e.Wert(b, o, x); }, letzter->z);
-        } else {
-            LoeseZug(lage, wertetabelle::Wert, letzter->z);
-        }
-        letzter->lage = lage;
-        letzter->gueltig = true;
-    }
-    return ZugAus(letzter->z, s, wurf);
+    return ZugAus(MeisterLoesung(LageVon(s)), s, wurf);
 }

@@ -154,6 +154,16 @@ void Waehle(const TTabellen& t, const std::array<float, ANZAHL_TEILE>& behalten,
     std::copy(best.begin(), best.begin() + ANZAHL_WUERFE, wert.begin());
 }
 
+// The points of an upper entry `feld` with `anzahl` dice of its face, the
+// upper bonus they bring included, and the state they lead to.
+float ObenNachher(const TLage& lage, const TFolgewert& folge, bool bonus, int feld, int anzahl)
+{
+    const int s = (feld + 1) * anzahl;
+    const int oben = std::min(OBEN_VOLL, lage.oben + s);
+    const int bonusOben = lage.oben < OBEN_VOLL && lage.oben + s >= OBEN_VOLL ? BONUS_OBEN : 0;
+    return static_cast<float>(s + bonusOben) + folge(lage.belegt | (1u << feld), oben, bonus);
+}
+
 // Worth of entering each of the 252 outcomes, for one bonus state after it.
 void Eintragen(const TTabellen& t, const TLage& lage, const TFolgewert& folge, bool bonus,
                TZugWerte& z)
@@ -171,12 +181,8 @@ void Eintragen(const TTabellen& t, const TLage& lage, const TFolgewert& folge, b
             nachher[e][0] = folge(belegt, lage.oben, bonus);
             continue;
         }
-        for (int c = 0; c <= 5; ++c) {
-            const int s = (e + 1) * c;
-            const int oben = std::min(OBEN_VOLL, lage.oben + s);
-            const int bonusOben = lage.oben < OBEN_VOLL && lage.oben + s >= OBEN_VOLL ? BONUS_OBEN : 0;
-            nachher[e][c] = static_cast<float>(s + bonusOben) + folge(belegt, oben, bonus);
-        }
+        for (int c = 0; c <= 5; ++c)
+            nachher[e][c] = ObenNachher(lage, folge, bonus, e, c);
     }
     const int b = bonus ? 1 : 0;
     for (int d = 0; d < ANZAHL_WUERFE; ++d) {
@@ -221,6 +227,15 @@ void LoeseZug(const TLage& lage, const TFolgewert& folge, TZugWerte& z)
     }
     const int leer = ANZAHL_TEILE - 1; // the empty set comes last
     z.start = z.behalten[lage.bonus ? 1 : 0][2][leer];
+}
+
+float WertEintrag(const TLage& lage, const TFolgewert& folge, bool bonus, int feld, int wurf)
+{
+    const TTabellen& t = Tabellen();
+    if (feld < 6)
+        return ObenNachher(lage, folge, bonus, feld, t.augen[static_cast<std::size_t>(wurf)][static_cast<std::size_t>(feld + 1)]);
+    return t.punkte[static_cast<std::size_t>(wurf)][static_cast<std::size_t>(feld)] +
+           folge(lage.belegt | (1u << feld), lage.oben, bonus);
 }
 
 int WurfIndex(const std::int32_t* w)

@@ -45,6 +45,12 @@ struct TZugWerte {
 // Solves the turn from lage. Rows for b = 1 are filled only when lage.bonus.
 void LoeseZug(const TLage& lage, const TFolgewert& folge, TZugWerte& z);
 
+// The worth of entering the five dice `wurf` in the open entry `feld` from
+// lage: its points, the upper bonus they bring and what the state after is
+// worth, with the bonus die there afterwards or not. The same sum as the
+// solver's, so that its best entry is worth exactly its eintrag.
+float WertEintrag(const TLage& lage, const TFolgewert& folge, bool bonus, int feld, int wurf);
+
 // The index (0..251) of five dice, in any order, each 1..6.
 int WurfIndex(const std::int32_t* w);
 // The sorted set of kept dice (0..461) from a mask of positions.

@@ -116,7 +116,7 @@ int Passe(const char* datei, const char* ziel, int spiele, float grund)
         Miss(std::cref(e), spiele, 7, &besuche);
     TModell m;
     m.indexUnten = [](std::uint32_t b, int, bool x) { return wertmodell::IndexUnten(b) * 2 + (x ? 1 : 0); };
-    m.indexOben = [](std::uint32_t b, int o, bool) { return wertmodell::IndexOben(b, o); };
+    m.indexOben = [](std::uint32_t b, int o, bool x) { return wertmodell::IndexOben(b, o, x); };
     m.unten.assign(wertmodell::GROESSE_UNTEN * 2, 0.0f);
     m.oben.assign(wertmodell::GROESSE_OBEN, 0.0f);
     Passe(m, e, spiele > 0 ? &besuche : nullptr, grund, 8);
