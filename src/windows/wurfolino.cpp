@@ -6,6 +6,8 @@
 #include "neuesspiel.h"
 #include "plattform.h"
 #include "ressourcen.h"
+#include "spielregeln.h"
+#include "sprache.h"
 #include "zufall.h"
 
 #include <QImage>
@@ -75,13 +77,14 @@ private:
     std::unique_ptr<T> m_fenster;
 };
 
-// The four windows, built in this order, main window first: when one fails,
+// The windows, built in this order, main window first: when one fails,
 // none after it is made, and those made are taken down again in reverse.
 struct Fenster {
     Veroeffentlicht<TFrmMain> haupt{FrmMain};
     Veroeffentlicht<TFrmNeuesSpiel> neuesSpiel{FrmNeuesSpiel};
     Veroeffentlicht<TFrmHighscore> highscore{FrmHighscore};
     Veroeffentlicht<TFrmAbout> about{FrmAbout};
+    Veroeffentlicht<TFrmSpielregeln> spielregeln{FrmSpielregeln};
 };
 
 } // namespace
@@ -97,6 +100,8 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     Anwendung app(qtArgc, qtArgv);
     QApplication::setApplicationName(QString::fromLatin1(C_PRODUKT));
+    // Before the first window: the layouts translate their texts as they are built.
+    InstalliereUebersetzung(QStringLiteral("wurfolino"));
     // The desktop matches the window to its entry and shows the game's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Wurfolino"));
     LadeRessourcen();
@@ -114,6 +119,7 @@ int main(int argc, char** argv)
 
         // The dialogs stay hidden until the main window shows them.
         const Fenster fenster;
+        ZeigeSpielregelnBei(FrmMain->Spielregeln1);
 
         InstalliereTestHaken(FrmMain);
         FrmMain->show();

@@ -1,0 +1,76 @@
+// Photographs the main window before the first game and each dialog, with a
+// few results in the list, into PNG files: fotos FOLDER [SUFFIX]. The files
+// are named after the windows, with SUFFIX before ".png" (say "@200" for a
+// run with QT_SCALE_FACTOR=2). The language is the environment's, as in the
+// game. Run on the offscreen platform, the pictures depend only on the build
+// and the fonts, so two builds can be compared file by file.
+#include "about.h"
+#include "highscore.h"
+#include "liste.h"
+#include "datei.h"
+#include "main.h"
+#include "neuesspiel.h"
+#include "plattform.h"
+#include "schriften.h"
+#include "sprache.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+bool Speichere(QWidget* fenster, const QString& datei)
+{
+    fenster->show();
+    QApplication::processEvents();
+    const bool gut = fenster->grab().save(datei);
+    fenster->hide();
+    if (!gut)
+        std::fprintf(stderr, "fotos: %s not written\n", qPrintable(datei));
+    return gut;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: fotos FOLDER [SUFFIX]\n");
+        return 2;
+    }
+    StarteSchriftsuche();
+    QApplication app(argc, argv);
+    const QString ziel = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QDir().mkpath(ziel);
+
+    // The game reads its dice and its list from the working directory.
+    QTemporaryDir ordner;
+    const QString quellen = QStringLiteral(WURFOLINO_QUELLEN);
+    for (const QString& bild : QDir(quellen + QStringLiteral("/dice")).entryList({QStringLiteral("*.bmp")}))
+        QFile::copy(quellen + QStringLiteral("/dice/") + bild, ordner.filePath(bild));
+    QDir::setCurrent(ordner.path());
+    THighscore hs{};
+    TrageHighscoreEin(&hs, "Anna", 412);
+    TrageHighscoreEin(&hs, "Bert", 377);
+    TrageHighscoreEin(&hs, "Clara", 351);
+    SaveHighscore(&hs);
+
+    InstalliereSchriften();
+    InstalliereUebersetzung(QStringLiteral("wurfolino"));
+    TFrmMain haupt;
+    TFrmNeuesSpiel neuesSpiel;
+    TFrmHighscore highscore;
+    TFrmAbout about;
+
+    const auto datei = [&](const char* name) { return ziel + QLatin1Char('/') + QLatin1String(name) + suffix + QStringLiteral(".png"); };
+    bool gut = Speichere(&haupt, datei("hauptfenster"));
+    gut = Speichere(&neuesSpiel, datei("neues-spiel")) && gut;
+    gut = Speichere(&highscore, datei("highscore")) && gut;
+    gut = Speichere(&about, datei("about")) && gut;
+    return gut ? 0 : 1;
+}
