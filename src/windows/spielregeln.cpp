@@ -72,10 +72,12 @@ void TFrmSpielregeln::showEvent(QShowEvent* ereignis)
 
 void ZeigeSpielregelnBei(QAction* befehl)
 {
-    // Queued, as the other menu commands: a command run through a screen
-    // reader's action returns to the reader before the window opens.
+    // Queued on the command's window, as its other menu commands are: a
+    // command run through a screen reader's action returns to the reader
+    // before the window opens.
+    QObject* fenster = befehl->parent() ? befehl->parent() : befehl;
     QObject::connect(
-        befehl, &QAction::triggered, befehl,
+        befehl, &QAction::triggered, fenster,
         [] {
             if (FrmSpielregeln)
                 FrmSpielregeln->exec();
