@@ -1,5 +1,6 @@
-// Photographs the main window before the first game and each dialog, with a
-// few results in the list, into PNG files: fotos FOLDER [SUFFIX]. The files
+// Photographs the main window before the first game (also with the
+// keyboard's frame on the line above the dice) and each dialog, with a few
+// results in the list, into PNG files: fotos FOLDER [SUFFIX]. The files
 // are named after the windows, with SUFFIX before ".png" (say "@200" for a
 // run with QT_SCALE_FACTOR=2). The language is the environment's, as in the
 // game. Run on the offscreen platform, the pictures depend only on the build
@@ -69,6 +70,16 @@ int main(int argc, char** argv)
 
     const auto datei = [&](const char* name) { return ziel + QLatin1Char('/') + QLatin1String(name) + suffix + QStringLiteral(".png"); };
     bool gut = Speichere(&haupt, datei("hauptfenster"));
+    // The keyboard's frame, as Tab shows it, round the line above the dice.
+    haupt.show();
+    QApplication::setActiveWindow(&haupt);
+    haupt.LaSpieler->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    if (!haupt.grab().save(datei("hauptfenster-fokus"))) {
+        std::fprintf(stderr, "fotos: focus picture not written\n");
+        gut = false;
+    }
+    haupt.hide();
     gut = Speichere(&neuesSpiel, datei("neues-spiel")) && gut;
     gut = Speichere(&highscore, datei("highscore")) && gut;
     gut = Speichere(&about, datei("about")) && gut;
