@@ -1,6 +1,6 @@
 // Photographs the main window before the first game (also with the
-// keyboard's frame on the line above the dice) and each dialog, with a few
-// results in the list, into PNG files: fotos FOLDER [SUFFIX]. The files
+// keyboard's frame on the line above the dice, and its two menus open) and
+// each dialog, with a few results in the list, into PNG files: fotos FOLDER [SUFFIX]. The files
 // are named after the windows, with SUFFIX before ".png" (say "@200" for a
 // run with QT_SCALE_FACTOR=2). The language is the environment's, as in the
 // game. Run on the offscreen platform, the pictures depend only on the build
@@ -13,11 +13,13 @@
 #include "neuesspiel.h"
 #include "plattform.h"
 #include "schriften.h"
+#include "spielregeln.h"
 #include "sprache.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -67,6 +69,7 @@ int main(int argc, char** argv)
     TFrmNeuesSpiel neuesSpiel;
     TFrmHighscore highscore;
     TFrmAbout about;
+    TFrmSpielregeln regeln;
 
     const auto datei = [&](const char* name) { return ziel + QLatin1Char('/') + QLatin1String(name) + suffix + QStringLiteral(".png"); };
     bool gut = Speichere(&haupt, datei("hauptfenster"));
@@ -79,9 +82,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "fotos: focus picture not written\n");
         gut = false;
     }
+    // The two menus open, with their keys beside the items.
+    for (QMenu* menue : {haupt.Spiel1, haupt.hilfe1}) {
+        menue->popup(haupt.mapToGlobal(QPoint(0, 0)));
+        QApplication::processEvents();
+        const QString name = QStringLiteral("menue-") + menue->objectName().toLower().remove(QLatin1Char('1'));
+        gut = menue->grab().save(ziel + QLatin1Char('/') + name + suffix + QStringLiteral(".png")) && gut;
+        menue->hide();
+    }
     haupt.hide();
     gut = Speichere(&neuesSpiel, datei("neues-spiel")) && gut;
     gut = Speichere(&highscore, datei("highscore")) && gut;
     gut = Speichere(&about, datei("about")) && gut;
+    gut = Speichere(&regeln, datei("spielregeln")) && gut;
     return gut ? 0 : 1;
 }
