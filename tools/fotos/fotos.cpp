@@ -1,5 +1,6 @@
 // Photographs the main window before the first game (also with the
-// keyboard's frame on the line above the dice, and its two menus open) and
+// keyboard's frame on the line above the dice, and its two menus open), in a
+// turn with the frame on "Chance", and
 // each dialog, with a few results in the list, into PNG files: fotos FOLDER [SUFFIX]. The files
 // are named after the windows, with SUFFIX before ".png" (say "@200" for a
 // run with QT_SCALE_FACTOR=2). The language is the environment's, as in the
@@ -15,12 +16,15 @@
 #include "schriften.h"
 #include "spielregeln.h"
 #include "sprache.h"
+#include "zufall.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -90,6 +94,25 @@ int main(int argc, char** argv)
         gut = menue->grab().save(ziel + QLatin1Char('/') + name + suffix + QStringLiteral(".png")) && gut;
         menue->hide();
     }
+    // A turn: Anna has rolled twice, holds two dice, and Tab has reached "Chance".
+    FrmNeuesSpiel = &neuesSpiel;
+    QTimer::singleShot(0, &neuesSpiel, [&neuesSpiel] {
+        neuesSpiel.EdSp1->setText(QStringLiteral("Anna"));
+        neuesSpiel.BtnSpielStarten->click();
+    });
+    haupt.NeuesSpiel1Click();
+    FrmNeuesSpiel = nullptr;
+    // Seeded, so that every run shows the same dice.
+    SetzeZufallsStart(7);
+    haupt.WurfPauseMs = 0;
+    haupt.BtnWuerfeln->click();
+    haupt.ChkWuerfel1->setChecked(true);
+    haupt.ChkWuerfel2->setChecked(true);
+    haupt.BtnWuerfeln->click();
+    QApplication::setActiveWindow(&haupt);
+    haupt.LaChance->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    gut = haupt.grab().save(datei("spiel-tastatur")) && gut;
     haupt.hide();
     gut = Speichere(&neuesSpiel, datei("neues-spiel")) && gut;
     gut = Speichere(&highscore, datei("highscore")) && gut;
