@@ -180,7 +180,9 @@ QImage LadeBitmapDatei(const QString& datei, int maxSeite)
             ::close(fd);
         throw Fehler(QCoreApplication::translate("Fehler", "Datei %1 kann nicht geöffnet werden").arg(datei));
     }
-    const auto keinBild = [&datei] { return Fehler(QCoreApplication::translate("Fehler", "Datei %1 ist kein gültiges Bild").arg(datei)); };
+    const auto keinBild = [&datei] {
+        return Fehler(QCoreApplication::translate("Fehler", "Datei %1 ist kein gültiges Bild").arg(datei));
+    };
     // One byte more than the limit at most, whatever size the file has or
     // comes to have while it is read: a byte beyond the limit refuses it.
     const qint64 grenze = GroessteBitmapDatei(maxSeite);

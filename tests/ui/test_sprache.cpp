@@ -83,7 +83,8 @@ QStringList Texte(QWidget* fenster, bool mitZugang)
 const QStringList C_DEUTSCH{
     "und", "der", "das", "mit", "für", "ein", "eine", "von", "wird", "sind", "Sie", "Ihren", "Ihrer", "alle", "aller",
     "Spiel", "Spiele", "Spieler", "Spielernamen", "Mitspieler", "Anzahl", "Neues", "starten", "Beenden",
-    "Hilfe", "Spielregeln", "Würfel", "Würfeln", "behalten", "Versuche", "Summe", "oben", "unten", "rechts", "gesamt", "Pasch", "Straße", "Kleine", "Große", "Abgezogen", "Zufallszahl", "Quersumme",
+    "Hilfe", "Spielregeln", "Würfel", "Würfeln", "behalten", "Versuche", "Summe", "oben", "unten", "rechts",
+    "gesamt", "Pasch", "Straße", "Kleine", "Große", "Abgezogen", "Zufallszahl", "Quersumme",
     "Gerade", "Ungerade", "Zahlen", "Bonuswürfel", "Punkte", "Punkten", "Besten", "leer", "Mehr", "Weniger",
     "Platz", "Autor", "Programmierebene", "Besonderen", "Dank", "Grafiken", "diesem", "Programm",
     "Warnung", "Bestätigung", "Ja", "Nein", "Datei", "Einsen", "Zweien", "Dreien", "Vieren", "Sechsen",

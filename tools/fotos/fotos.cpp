@@ -75,7 +75,9 @@ int main(int argc, char** argv)
     TFrmAbout about;
     TFrmSpielregeln regeln;
 
-    const auto datei = [&](const char* name) { return ziel + QLatin1Char('/') + QLatin1String(name) + suffix + QStringLiteral(".png"); };
+    const auto datei = [&](const char* name) {
+        return ziel + QLatin1Char('/') + QLatin1String(name) + suffix + QStringLiteral(".png");
+    };
     bool gut = Speichere(&haupt, datei("hauptfenster"));
     // The keyboard's frame, as Tab shows it, round the line above the dice.
     haupt.show();
