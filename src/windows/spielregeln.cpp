@@ -26,13 +26,21 @@ TFrmSpielregeln::TFrmSpielregeln(QWidget* parent)
     TxRegeln->setFocusPolicy(Qt::TabFocus);
     BtnOk->setFocusPolicy(Qt::TabFocus);
     connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
-
-    //: The rules as the man page of this language gives them, built into the game.
-    ZeigeRegeln(tr(":/regeln/de.txt"));
 }
 
-void TFrmSpielregeln::ZeigeRegeln(const QString& datei)
+QStringList TFrmSpielregeln::Absaetze()
 {
+    ZeigeRegeln();
+    return m_absaetze;
+}
+
+void TFrmSpielregeln::ZeigeRegeln()
+{
+    if (m_gezeigt)
+        return;
+    m_gezeigt = true;
+    //: The rules as the man page of this language gives them, built into the game.
+    const QString datei = tr(":/regeln/de.txt");
     QFile text(datei);
     if (!text.open(QIODevice::ReadOnly))
         throw Fehler(tr("Datei %1 kann nicht geöffnet werden").arg(datei));
@@ -62,6 +70,7 @@ void TFrmSpielregeln::showEvent(QShowEvent* ereignis)
     // Spontaneous show events come from the desktop (restoring the window),
     // not from a new showing.
     if (!ereignis->spontaneous()) {
+        ZeigeRegeln();
         ZentriereAufBildschirm(this);
         // Every showing starts at the top, with the text to read.
         TxRegeln->moveCursor(QTextCursor::Start);

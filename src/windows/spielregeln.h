@@ -20,15 +20,18 @@ class TFrmSpielregeln : public QDialog, public Ui::FrmSpielregelnLayout {
 public:
     explicit TFrmSpielregeln(QWidget* parent = nullptr);
 
-    // The headings, terms and paragraphs shown, in order, without their markup.
-    QStringList Absaetze() const { return m_absaetze; }
+    // The headings, terms and paragraphs shown, in order, without their
+    // markup; read now if the window has not been shown yet.
+    QStringList Absaetze();
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
 
 private:
-    void ZeigeRegeln(const QString& datei);
+    // The text is read and set when it is first needed, not at the start.
+    void ZeigeRegeln();
     QStringList m_absaetze;
+    bool m_gezeigt = false;
 };
 
 // The program's one rules window.

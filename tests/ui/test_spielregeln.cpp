@@ -81,7 +81,7 @@ private slots:
         qputenv("LANGUAGE", sprache.toLatin1());
         // German is the source: no translation is installed for it.
         QCOMPARE(InstalliereUebersetzung(QStringLiteral("wurfolino")), sprache == QLatin1String("de") ? QString() : sprache);
-        const TFrmSpielregeln regeln;
+        TFrmSpielregeln regeln;
         QCOMPARE(regeln.windowTitle(), titel);
 
         const QString erwartet = GesetzteAbschnitte(QStringLiteral(WURFOLINO_QUELLEN "/data/") + seite, abschnitte);
