@@ -9,8 +9,6 @@
 #include <QShowEvent>
 #include <QTextCursor>
 
-TFrmSpielregeln* FrmSpielregeln = nullptr;
-
 TFrmSpielregeln::TFrmSpielregeln(QWidget* parent)
     : QDialog(parent)
 {
@@ -79,17 +77,17 @@ void TFrmSpielregeln::showEvent(QShowEvent* ereignis)
     QDialog::showEvent(ereignis);
 }
 
-void ZeigeSpielregelnBei(QAction* befehl)
+void ZeigeSpielregelnBei(QAction* befehl, std::function<TFrmSpielregeln*()> fenster)
 {
     // Queued on the command's window, as its other menu commands are: a
     // command run through a screen reader's action returns to the reader
     // before the window opens.
-    QObject* fenster = befehl->parent() ? befehl->parent() : befehl;
+    QObject* empfaenger = befehl->parent() ? befehl->parent() : befehl;
     QObject::connect(
-        befehl, &QAction::triggered, fenster,
-        [] {
-            if (FrmSpielregeln)
-                FrmSpielregeln->exec();
+        befehl, &QAction::triggered, empfaenger,
+        [fenster = std::move(fenster)] {
+            if (TFrmSpielregeln* regeln = fenster())
+                regeln->exec();
         },
         Qt::QueuedConnection);
 }

@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
+
 class QAction;
 
 class TFrmSpielregeln : public QDialog, public Ui::FrmSpielregelnLayout {
@@ -34,8 +36,7 @@ private:
     bool m_gezeigt = false;
 };
 
-// The program's one rules window.
-extern TFrmSpielregeln* FrmSpielregeln;
-
-// Lets a command show the rules window, as the other menu commands show their dialogs.
-void ZeigeSpielregelnBei(QAction* befehl);
+// Lets a command show the rules window modally, as the other menu commands
+// show their dialogs. The window comes from fenster, asked at each showing:
+// the program builds it at the first, not at the start.
+void ZeigeSpielregelnBei(QAction* befehl, std::function<TFrmSpielregeln*()> fenster);

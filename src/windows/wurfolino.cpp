@@ -84,7 +84,8 @@ struct Fenster {
     Veroeffentlicht<TFrmNeuesSpiel> neuesSpiel{FrmNeuesSpiel};
     Veroeffentlicht<TFrmHighscore> highscore{FrmHighscore};
     Veroeffentlicht<TFrmAbout> about{FrmAbout};
-    Veroeffentlicht<TFrmSpielregeln> spielregeln{FrmSpielregeln};
+    // Built when a player first asks for the rules; gone before the others.
+    std::unique_ptr<TFrmSpielregeln> spielregeln;
 };
 
 } // namespace
@@ -118,8 +119,12 @@ int main(int argc, char** argv)
         InstallierePruefungsAnzeige();
 
         // The dialogs stay hidden until the main window shows them.
-        const Fenster fenster;
-        ZeigeSpielregelnBei(FrmMain->Spielregeln1);
+        Fenster fenster;
+        ZeigeSpielregelnBei(FrmMain->Spielregeln1, [&fenster] {
+            if (!fenster.spielregeln)
+                fenster.spielregeln = std::make_unique<TFrmSpielregeln>();
+            return fenster.spielregeln.get();
+        });
 
         InstalliereTestHaken(FrmMain);
         FrmMain->show();

@@ -49,14 +49,12 @@ private slots:
     {
         Aufbauen();
         regeln = std::make_unique<TFrmSpielregeln>();
-        FrmSpielregeln = regeln.get();
-        ZeigeSpielregelnBei(fenster->Spielregeln1);
+        ZeigeSpielregelnBei(fenster->Spielregeln1, [this] { return regeln.get(); });
         fenster->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
     }
     void cleanup()
     {
-        FrmSpielregeln = nullptr;
         regeln.reset();
         Abbauen();
     }
