@@ -43,8 +43,32 @@ private:
     bool m_gemeldet = false;
 };
 
+// Chooses "Spielregeln" as soon as the main window is up, writes the title
+// and the first line of the rules window once it is open, and ends the
+// program: the language and the rules as the program itself has them.
+void LiesSpielregelnVor(TFrmMain* fenster)
+{
+    QTimer::singleShot(0, fenster, [fenster] { fenster->Spielregeln1->trigger(); });
+    auto* wache = new QTimer(fenster);
+    QObject::connect(wache, &QTimer::timeout, fenster, [wache] {
+        auto* regeln = qobject_cast<TFrmSpielregeln*>(QApplication::activeModalWidget());
+        if (regeln == nullptr)
+            return;
+        wache->stop();
+        const QStringList absaetze = regeln->Absaetze();
+        std::printf("%s\n%s\n", qPrintable(regeln->windowTitle()),
+                    absaetze.isEmpty() ? "" : qPrintable(absaetze.first()));
+        std::fflush(stdout);
+        regeln->close();
+        QCoreApplication::quit();
+    });
+    wache->start(10);
+}
+
 void InstalliereTestHaken(TFrmMain* fenster)
 {
+    if (fenster != nullptr && qEnvironmentVariableIsSet("WURFOLINO_TEST_SPIELREGELN"))
+        LiesSpielregelnVor(fenster);
     if (fenster != nullptr && qEnvironmentVariableIsSet("WURFOLINO_TEST_ERSTES_BILD")) {
         static ErstesBild erstesBild;
         qApp->installEventFilter(&erstesBild);
