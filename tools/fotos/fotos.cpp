@@ -1,11 +1,12 @@
 // Photographs the main window before the first game (also with the
 // keyboard's frame on the line above the dice, and its two menus open), in a
-// turn with the frame on "Chance", and
-// each dialog, with a few results in the list, into PNG files: fotos FOLDER [SUFFIX]. The files
-// are named after the windows, with SUFFIX before ".png" (say "@200" for a
-// run with QT_SCALE_FACTOR=2). The language is the environment's, as in the
-// game. Run on the offscreen platform, the pictures depend only on the build
-// and the fonts, so two builds can be compared file by file.
+// turn with the frame on "Chance", and each dialog, with a few results in the
+// list, into PNG files packed as tightly as PNG allows: fotos FOLDER [SUFFIX].
+// The files are named after the windows, with SUFFIX before ".png" (say
+// "@200" for a run with QT_SCALE_FACTOR=2). The language is the
+// environment's, as in the game. Run on the offscreen platform, the pictures
+// depend only on the build and the fonts, so two builds can be compared file
+// by file.
 #include "about.h"
 #include "highscore.h"
 #include "liste.h"
@@ -34,7 +35,7 @@ bool Speichere(QWidget* fenster, const QString& datei)
 {
     fenster->show();
     QApplication::processEvents();
-    const bool gut = fenster->grab().save(datei);
+    const bool gut = fenster->grab().save(datei, nullptr, 0);
     fenster->hide();
     if (!gut)
         std::fprintf(stderr, "fotos: %s not written\n", qPrintable(datei));
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
     }
     StarteSchriftsuche();
     QApplication app(argc, argv);
+    // A caret that never blinks: the same picture whenever it is taken.
+    QApplication::setCursorFlashTime(0);
     const QString ziel = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(ziel);
@@ -84,7 +87,7 @@ int main(int argc, char** argv)
     QApplication::setActiveWindow(&haupt);
     haupt.LaSpieler->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    if (!haupt.grab().save(datei("hauptfenster-fokus"))) {
+    if (!haupt.grab().save(datei("hauptfenster-fokus"), nullptr, 0)) {
         std::fprintf(stderr, "fotos: focus picture not written\n");
         gut = false;
     }
@@ -93,7 +96,8 @@ int main(int argc, char** argv)
         menue->popup(haupt.mapToGlobal(QPoint(0, 0)));
         QApplication::processEvents();
         const QString name = QStringLiteral("menue-") + menue->objectName().toLower().remove(QLatin1Char('1'));
-        gut = menue->grab().save(ziel + QLatin1Char('/') + name + suffix + QStringLiteral(".png")) && gut;
+        const QString datei = ziel + QLatin1Char('/') + name + suffix + QStringLiteral(".png");
+        gut = menue->grab().save(datei, nullptr, 0) && gut;
         menue->hide();
     }
     // A turn: Anna has rolled twice, holds two dice, and Tab has reached "Chance".
@@ -114,7 +118,7 @@ int main(int argc, char** argv)
     QApplication::setActiveWindow(&haupt);
     haupt.LaChance->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
-    gut = haupt.grab().save(datei("spiel-tastatur")) && gut;
+    gut = haupt.grab().save(datei("spiel-tastatur"), nullptr, 0) && gut;
     haupt.hide();
     gut = Speichere(&neuesSpiel, datei("neues-spiel")) && gut;
     gut = Speichere(&highscore, datei("highscore")) && gut;
