@@ -59,6 +59,9 @@ signals:
     void mausVerlassen(KlickLabel* sender);
 
 protected:
+    // A label's text runs to its edges (a caption sized to its text, a
+    // line of 13 pixels): the frame goes round it, never through a letter.
+    bool RahmenAussen() const override { return true; }
     bool event(QEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;

@@ -31,15 +31,15 @@ Antwort QtMeldung(const std::string& text, MeldungsArt art, Knoepfe knoepfe)
     switch (art) {
     case MeldungsArt::Warnung:
         symbol = QMessageBox::Warning;
-        titel = QStringLiteral("Warnung");
+        titel = QCoreApplication::translate("Meldung", "Warnung");
         break;
     case MeldungsArt::Information:
         symbol = QMessageBox::Information;
-        titel = QStringLiteral("Information");
+        titel = QCoreApplication::translate("Meldung", "Information");
         break;
     case MeldungsArt::Bestaetigung:
         symbol = QMessageBox::Question;
-        titel = QStringLiteral("Bestätigung");
+        titel = QCoreApplication::translate("Meldung", "Bestätigung");
         break;
     }
 
@@ -53,11 +53,11 @@ Antwort QtMeldung(const std::string& text, MeldungsArt art, Knoepfe knoepfe)
     QPushButton* ja = nullptr;
     QPushButton* nein = nullptr;
     if (knoepfe == Knoepfe::Ok) {
-        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        ok = box.addButton(QCoreApplication::translate("Meldung", "OK"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
     } else {
-        ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-        nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+        ja = box.addButton(QCoreApplication::translate("Meldung", "&Ja"), QMessageBox::YesRole);
+        nein = box.addButton(QCoreApplication::translate("Meldung", "&Nein"), QMessageBox::NoRole);
         box.setDefaultButton(ja);
     }
     // The row of buttons passes its focus on to a button and would then report
@@ -88,8 +88,9 @@ void InstalliereMeldungsDialog()
 void InstallierePruefungsAnzeige()
 {
     SetzePruefungsFunktion([](const std::string& ausdruck, const std::string& quelle, int zeile) {
-        ZeigeFehler(QStringLiteral("Eine Prüfung der Spielregeln ist fehlgeschlagen:\n%1\n(%2, Zeile %3)\n\n"
-                                   "Das Programm wird beendet.")
+        ZeigeFehler(QCoreApplication::translate("Meldung",
+                                                "Eine Prüfung der Spielregeln ist fehlgeschlagen:\n%1\n(%2, Zeile %3)\n\n"
+                                                "Das Programm wird beendet.")
                         .arg(AusAnsi(ausdruck), AusAnsi(quelle))
                         .arg(zeile));
     });

@@ -178,9 +178,11 @@ QImage LadeBitmapDatei(const QString& datei, int maxSeite)
     if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         if (fd >= 0)
             ::close(fd);
-        throw Fehler(QStringLiteral("Datei %1 kann nicht geöffnet werden").arg(datei));
+        throw Fehler(QCoreApplication::translate("Fehler", "Datei %1 kann nicht geöffnet werden").arg(datei));
     }
-    const auto keinBild = [&datei] { return Fehler(QStringLiteral("Datei %1 ist kein gültiges Bild").arg(datei)); };
+    const auto keinBild = [&datei] {
+        return Fehler(QCoreApplication::translate("Fehler", "Datei %1 ist kein gültiges Bild").arg(datei));
+    };
     // One byte more than the limit at most, whatever size the file has or
     // comes to have while it is read: a byte beyond the limit refuses it.
     const qint64 grenze = GroessteBitmapDatei(maxSeite);

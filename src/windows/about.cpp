@@ -48,7 +48,7 @@ void TFrmAbout::RichteFuerTastaturUndVorleserEin()
     // Readers read a dialog's loose texts of three words or more as it
     // opens. So the short rows speak through the texts beside them, which
     // keep what they show at the start of their names.
-    LaHighscoreTitel->setAccessibleName(LaHighscoreTitel->text() + QStringLiteral(", Version ") + LaVersion->text());
+    LaHighscoreTitel->setAccessibleName(tr("%1, Version %2").arg(LaHighscoreTitel->text(), LaVersion->text()));
     Label5->setAccessibleName(Label5->text() + QLatin1Char(' ') + Label6->text());
     Label11->setAccessibleName(Label11->text() + QLatin1Char(' ') + Label12->text());
 }

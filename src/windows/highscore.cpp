@@ -18,13 +18,13 @@ bool IstSteuerzeichen(unsigned char c)
 
 // A place as a screen reader reads it: name and score without the dots, and
 // a place that no game has filled yet as empty.
-std::string GelesenerPlatz(const THighscore& hs, int i, const std::string& formatiert)
+QString GelesenerPlatz(const THighscore& hs, int i, const std::string& formatiert)
 {
     const std::size_t laenge = strnlen(hs.Namen[i], C_HIGHSCORE_NAMENSFELD - 1);
-    const std::string score = std::to_string(hs.Punktzahlen[i]);
+    const QString score = QString::number(hs.Punktzahlen[i]);
     if (laenge == 0)
-        return hs.Punktzahlen[i] == 0 ? std::string("leer") : score;
-    return formatiert.substr(0, laenge) + " " + score;
+        return hs.Punktzahlen[i] == 0 ? TFrmHighscore::tr("leer") : score;
+    return AusAnsi(formatiert.substr(0, laenge)) + QLatin1Char(' ') + score;
 }
 
 } // namespace
@@ -82,7 +82,7 @@ void TFrmHighscore::ZeigeHighscore()
         const std::string score = std::to_string(hs.Punktzahlen[r - 1]);
         namen += FormatRang(r) + ". " + name + "..\n";
         punkte += score + "\n";
-        zeilen << AusAnsi(std::to_string(r) + ". " + GelesenerPlatz(hs, r - 1, name));
+        zeilen << QString::number(r) + QStringLiteral(". ") + GelesenerPlatz(hs, r - 1, name);
     }
     // The labels show plain text: a name is shown as typed, never as markup.
     LaHighscore->setText(AusAnsi(namen));

@@ -110,7 +110,7 @@ QCheckBox* TFrmNeuesSpiel::ComputerKaestchen(int nummer) const
 // The name a computer seat starts with.
 static QString ComputerName(int nummer)
 {
-    return QStringLiteral("Computer ") + QString::number(nummer);
+    return TFrmNeuesSpiel::tr("Computer %1").arg(nummer);
 }
 
 void TFrmNeuesSpiel::ComputerGewaehlt(int nummer, bool computer)
@@ -136,13 +136,13 @@ void TFrmNeuesSpiel::FormCreate()
         feld->setAccessibleName(label->text().remove(QLatin1Char(':')));
         // The box shows no text of its own: the column's heading says it.
         QCheckBox* computer = ComputerKaestchen(n);
-        computer->setAccessibleName(QStringLiteral("Spieler %1: Computer").arg(n));
-        computer->setToolTip(QStringLiteral("Den Platz von Spieler %1 spielt der Computer").arg(n));
+        computer->setAccessibleName(tr("Spieler %1: Computer").arg(n));
+        computer->setToolTip(tr("Den Platz von Spieler %1 spielt der Computer").arg(n));
         computer->setFocusPolicy(Qt::TabFocus);
         connect(computer, &QCheckBox::toggled, this, [this, n](bool an) { ComputerGewaehlt(n, an); });
     }
-    SpEdAnzahl->KnopfHoch()->setAccessibleName(QStringLiteral("Mehr Spieler"));
-    SpEdAnzahl->KnopfRunter()->setAccessibleName(QStringLiteral("Weniger Spieler"));
+    SpEdAnzahl->KnopfHoch()->setAccessibleName(tr("Mehr Spieler"));
+    SpEdAnzahl->KnopfRunter()->setAccessibleName(tr("Weniger Spieler"));
     // The arrows come last, after the names and the start button.
     QWidget::setTabOrder(BtnSpielStarten, SpEdAnzahl->KnopfHoch());
     QWidget::setTabOrder(SpEdAnzahl->KnopfHoch(), SpEdAnzahl->KnopfRunter());

@@ -7,6 +7,8 @@
 #include "neuesspiel.h"
 #include "plattform.h"
 #include "ressourcen.h"
+#include "spielregeln.h"
+#include "sprache.h"
 #include "zufall.h"
 
 #include <QImage>
@@ -21,8 +23,32 @@ namespace {
 // Test hooks, read from the environment and nowhere else: the error box
 // writes to standard error instead of waiting for a click, and the main
 // window can be photographed once it is on screen.
+// Chooses "Spielregeln" as soon as the main window is up, writes the title
+// and the first line of the rules window once it is open, and ends the
+// program: the language and the rules as the program itself has them.
+void LiesSpielregelnVor(TFrmMain* fenster)
+{
+    QTimer::singleShot(0, fenster, [fenster] { fenster->Spielregeln1->trigger(); });
+    auto* wache = new QTimer(fenster);
+    QObject::connect(wache, &QTimer::timeout, fenster, [wache] {
+        auto* regeln = qobject_cast<TFrmSpielregeln*>(QApplication::activeModalWidget());
+        if (regeln == nullptr)
+            return;
+        wache->stop();
+        const QStringList absaetze = regeln->Absaetze();
+        std::printf("%s\n%s\n", qPrintable(regeln->windowTitle()),
+                    absaetze.isEmpty() ? "" : qPrintable(absaetze.first()));
+        std::fflush(stdout);
+        regeln->close();
+        QCoreApplication::quit();
+    });
+    wache->start(10);
+}
+
 void InstalliereTestHaken(TFrmMain* fenster)
 {
+    if (fenster != nullptr && qEnvironmentVariableIsSet("WURFOLINO_TEST_SPIELREGELN"))
+        LiesSpielregelnVor(fenster);
     // The start-up benchmark reads the line written after the first paint.
     if (fenster != nullptr && qEnvironmentVariableIsSet("WURFOLINO_TEST_ERSTES_BILD"))
         BeendeNachErstemBild();
@@ -54,13 +80,15 @@ private:
     std::unique_ptr<T> m_fenster;
 };
 
-// The four windows, built in this order, main window first: when one fails,
+// The windows, built in this order, main window first: when one fails,
 // none after it is made, and those made are taken down again in reverse.
 struct Fenster {
     GlobalesFenster<TFrmMain> haupt{FrmMain};
     GlobalesFenster<TFrmNeuesSpiel> neuesSpiel{FrmNeuesSpiel};
     GlobalesFenster<TFrmHighscore> highscore{FrmHighscore};
     GlobalesFenster<TFrmAbout> about{FrmAbout};
+    // Built when a player first asks for the rules; gone before the others.
+    std::unique_ptr<TFrmSpielregeln> spielregeln;
 };
 
 } // namespace
@@ -76,6 +104,8 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     Anwendung app(qtArgc, qtArgv);
     QApplication::setApplicationName(QString::fromLatin1(C_PRODUKT));
+    // Before the first window: the layouts translate their texts as they are built.
+    InstalliereUebersetzung(QStringLiteral("wurfolino"));
     // The desktop matches the window to its entry and shows the game's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Wurfolino"));
     LadeRessourcen();
@@ -92,7 +122,12 @@ int main(int argc, char** argv)
         InstallierePruefungsAnzeige();
 
         // The dialogs stay hidden until the main window shows them.
-        const Fenster fenster;
+        Fenster fenster;
+        ZeigeSpielregelnBei(FrmMain->Spielregeln1, [&fenster] {
+            if (!fenster.spielregeln)
+                fenster.spielregeln = std::make_unique<TFrmSpielregeln>();
+            return fenster.spielregeln.get();
+        });
 
         InstalliereTestHaken(FrmMain);
         FrmMain->show();

@@ -16,9 +16,12 @@ for datei in games/wurfolino lib/games/wurfolino/wurfolino share/games/wurfolino
              share/metainfo/org.example.Wurfolino.metainfo.xml \
              share/icons/hicolor/256x256/apps/org.example.Wurfolino.png \
              share/icons/hicolor/48x48/apps/org.example.Wurfolino.png \
-             share/man/man6/wurfolino.6.gz share/doc/wurfolino/copyright; do
+             share/man/man6/wurfolino.6.gz share/man/de/man6/wurfolino.6.gz share/doc/wurfolino/copyright; do
   [ -f "$praefix/$datei" ] || { echo "not installed: $datei"; exit 1; }
 done
+# As Debian keeps a translated page: English at the usual place, German under de.
+zcat "$praefix/share/man/man6/wurfolino.6.gz" | grep -q -x '.SH NAME' || { echo "man6 holds no English page"; exit 1; }
+zcat "$praefix/share/man/de/man6/wurfolino.6.gz" | grep -q -x '.SH BEZEICHNUNG' || { echo "de/man6 holds no German page"; exit 1; }
 
 eintrag="$praefix/share/applications/org.example.Wurfolino.desktop"
 "$desktop_file_validate" "$eintrag"

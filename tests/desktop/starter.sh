@@ -130,6 +130,11 @@ gesagt() {
   grep -q "Der Ordner \"$1\" für die Highscoreliste kann nicht angelegt werden" "$tmp/benachrichtigt" ||
     fehler "no desktop notification tells why"
 }
+# The same in English, as the game would speak.
+gesagt_englisch() {
+  grep -q "The folder \"$1\" for the list of the best results cannot be made" "$tmp/stderr" ||
+    fehler "standard error does not say why in English: $(cat "$tmp/stderr")"
+}
 chmod a-w "$bilder"
 starte / niemand
 gezeichnet "a file in the folder's place"
@@ -143,6 +148,11 @@ chmod u+w "$bilder"
 starte /
 [ ! -s "$tmp/stdout" ] || fehler "the game was started in a pictures folder that the player may write"
 gesagt "$HOME/.local/share/wurfolino"
+sprache="${LANGUAGE-}"
+export LANGUAGE=en
+starte /
+gesagt_englisch "$HOME/.local/share/wurfolino"
+export LANGUAGE="$sprache"
 [ "$(cat "$HOME/.local/share/wurfolino")" = notizen ] || fehler "the file in the folder's place was changed"
 [ -z "$(ls -A "$tmp/schreibgeschuetzt")" ] || fehler "made in the read-only folder: $(ls -A "$tmp/schreibgeschuetzt")"
 echo "the launcher keeps the players' files and tells what it cannot set up"

@@ -20,7 +20,7 @@ for datei in usr/games/wurfolino usr/lib/games/wurfolino/wurfolino \
              usr/share/metainfo/org.example.Wurfolino.metainfo.xml \
              usr/share/icons/hicolor/256x256/apps/org.example.Wurfolino.png \
              usr/share/icons/hicolor/48x48/apps/org.example.Wurfolino.png \
-             usr/share/man/man6/wurfolino.6.gz \
+             usr/share/man/man6/wurfolino.6.gz usr/share/man/de/man6/wurfolino.6.gz \
              usr/share/doc/wurfolino/copyright usr/share/doc/wurfolino/changelog.gz; do
   [ -f "$datei" ] || fehler "not in the package: /$datei"
 done
@@ -59,8 +59,14 @@ eintrag=usr/share/applications/org.example.Wurfolino.desktop
 grep -q -x 'Exec=/usr/games/wurfolino' "$eintrag" || fehler "menu entry: $(grep Exec "$eintrag")"
 "$appstreamcli" validate --no-net usr/share/metainfo/org.example.Wurfolino.metainfo.xml
 
-warnungen=$(zcat usr/share/man/man6/wurfolino.6.gz | groff -man -ww -z 2>&1)
-[ -z "$warnungen" ] || fehler "man page: $warnungen"
+# The man page as Debian keeps a translated one: English at the usual place,
+# German under de; both without a warning of groff.
+zcat usr/share/man/man6/wurfolino.6.gz | grep -q -x '.SH NAME' || fehler "man6 holds no English page"
+zcat usr/share/man/de/man6/wurfolino.6.gz | grep -q -x '.SH BEZEICHNUNG' || fehler "de/man6 holds no German page"
+for seite in usr/share/man/man6/wurfolino.6.gz usr/share/man/de/man6/wurfolino.6.gz; do
+  warnungen=$(zcat "$seite" | groff -man -ww -z 2>&1)
+  [ -z "$warnungen" ] || fehler "man page $seite: $warnungen"
+done
 head -n 1 usr/share/doc/wurfolino/copyright |
   grep -q -x 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
   fehler "copyright file is not machine-readable"

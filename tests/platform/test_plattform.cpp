@@ -7,6 +7,7 @@
 #include "dateisymbol.h"
 #include "farben.h"
 #include "festerdialog.h"
+#include "fokusrahmen.h"
 #include "klicklabel.h"
 #include "leseliste.h"
 #include "meldungsdialog.h"
@@ -682,6 +683,53 @@ private slots:
             QCOMPARE(f.Meldung(), QStringLiteral("Datei %1 ist kein gültiges Bild").arg(pfad));
         }
         QCOMPARE(geladen, gezeigt);
+    }
+
+    // A label's focus frame goes round its text: the label looks as it did
+    // without the focus, and the frame shows on each side just outside it,
+    // for a caption sized to its text and for a fixed line alike.
+    void klickLabelRahmenUmDenText_data()
+    {
+        QTest::addColumn<bool>("angepasst");
+        QTest::newRow("sized to its text") << true;
+        QTest::newRow("fixed size") << false;
+    }
+
+    void klickLabelRahmenUmDenText()
+    {
+        QFETCH(bool, angepasst);
+        QWidget fenster;
+        fenster.resize(300, 80);
+        auto* vorher = new QPushButton(QStringLiteral("vorher"), &fenster);
+        vorher->setGeometry(0, 0, 60, 20);
+        auto* label = new KlickLabel(&fenster);
+        label->setFocusPolicy(Qt::TabFocus);
+        label->setText(QStringLiteral("Anna ist an der Reihe!"));
+        if (angepasst)
+            label->setAutoSize(true);
+        else
+            label->resize(label->sizeHint().width(), 13);
+        label->move(40, 40);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        const QRect um = label->geometry().adjusted(-C_RAHMEN_AUSSEN, -C_RAHMEN_AUSSEN, C_RAHMEN_AUSSEN, C_RAHMEN_AUSSEN);
+        const QImage ohne = fenster.grab(um).toImage();
+
+        label->setFocus(Qt::TabFocusReason);
+        QVERIFY(label->hasFocus());
+        const QImage mit = fenster.grab(um).toImage();
+        const int b = C_RAHMEN_AUSSEN;
+        QCOMPARE(mit.copy(b, b, label->width(), label->height()), ohne.copy(b, b, label->width(), label->height()));
+        const QPoint seiten[] = {{0, um.height() / 2}, {um.width() - 1, um.height() / 2},
+                                 {um.width() / 2, 0}, {um.width() / 2, um.height() - 1}};
+        for (const QPoint& p : seiten)
+            QCOMPARE(mit.pixelColor(p), clFokus);
+
+        // Gone with the focus, and never there for a click.
+        vorher->setFocus(Qt::TabFocusReason);
+        QCOMPARE(fenster.grab(um).toImage(), ohne);
+        label->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(fenster.grab(um).toImage(), ohne);
     }
 
     void bildKnopfFokusNurPerTabMitBild()

@@ -343,6 +343,7 @@ private slots:
         QCOMPARE(oben[0]->menu()->objectName(), QStringLiteral("Spiel1"));
         QCOMPARE(oben[1]->objectName(), QStringLiteral("Highscore1"));
         QCOMPARE(oben[1]->text(), QStringLiteral("Highs&core"));
+        QCOMPARE(oben[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
         QVERIFY(!oben[1]->menu()); // a command on the bar itself
         QCOMPARE(oben[2]->text(), QStringLiteral("&Hilfe"));
         QCOMPARE(oben[2]->menu()->objectName(), QStringLiteral("hilfe1"));
@@ -351,6 +352,7 @@ private slots:
         QCOMPARE(spiel.size(), 4);
         QCOMPARE(spiel[0]->objectName(), QStringLiteral("NeuesSpiel1"));
         QCOMPARE(spiel[0]->text(), QStringLiteral("&Neues Spiel"));
+        QCOMPARE(spiel[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
         // Advice from the computer, also by the key T.
         QCOMPARE(spiel[1]->objectName(), QStringLiteral("Tipp1"));
         QCOMPARE(spiel[1]->text(), QStringLiteral("&Tipp"));
@@ -359,12 +361,16 @@ private slots:
         QVERIFY(spiel[2]->isSeparator());
         QCOMPARE(spiel[3]->objectName(), QStringLiteral("BeendentAltF41"));
         QCOMPARE(spiel[3]->text(), QStringLiteral("B&eenden...   Alt+F4"));
-        QVERIFY(spiel[3]->shortcut().isEmpty());
+        // Alt+F4 is the desktop's; the item's own key is the usual Ctrl+Q.
+        QCOMPARE(spiel[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
 
         const auto hilfe = oben[2]->menu()->actions();
-        QCOMPARE(hilfe.size(), 1);
-        QCOMPARE(hilfe[0]->objectName(), QStringLiteral("About1"));
-        QCOMPARE(hilfe[0]->text(), QStringLiteral("&About"));
+        QCOMPARE(hilfe.size(), 2);
+        QCOMPARE(hilfe[0]->objectName(), QStringLiteral("Spielregeln1"));
+        QCOMPARE(hilfe[0]->text(), QStringLiteral("&Spielregeln"));
+        QCOMPARE(hilfe[0]->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(hilfe[1]->objectName(), QStringLiteral("About1"));
+        QCOMPARE(hilfe[1]->text(), QStringLiteral("&About"));
     }
 
     void vorDemErstenSpiel()

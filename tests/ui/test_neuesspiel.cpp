@@ -7,6 +7,8 @@
 #include <QAccessibleValueInterface>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGroupBox>
+#include <QStyleOptionGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -535,6 +537,35 @@ private slots:
         }
         QTest::keyClicks(feld, QStringLiteral("Paul"));
         QCOMPARE(feld->text(), QStringLiteral("Paul"));
+    }
+
+    // The column's heading stands on the line of the group box's title, at
+    // the right, clear of the title and of the box's frame.
+    void computerUeberschriftUeberDemRahmen()
+    {
+        TFrmNeuesSpiel dlg;
+        Zeige(dlg);
+        auto* gruppe = FindeControl<QGroupBox>(&dlg, QStringLiteral("GroupBox2"));
+        auto* ueberschrift = FindeControl<QLabel>(&dlg, QStringLiteral("LaComputer"));
+        QCOMPARE(ueberschrift->parentWidget(), gruppe);
+        QStyleOptionGroupBox option;
+        option.initFrom(gruppe);
+        option.text = gruppe->title();
+        option.textAlignment = gruppe->alignment();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxContents;
+        // The frame's top line runs right above the contents.
+        const QRect innen = gruppe->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, gruppe);
+        const QRect titel = gruppe->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, gruppe);
+        // Where the text is drawn, not the whole label.
+        const QRect text = QStyle::alignedRect(Qt::LeftToRight, ueberschrift->alignment(),
+                                               ueberschrift->fontMetrics().boundingRect(ueberschrift->text()).size(),
+                                               ueberschrift->geometry());
+        QVERIFY2(text.bottom() < innen.top() - 2, qPrintable(QStringLiteral("text %1..%2, frame at %3")
+                                                                 .arg(text.top()).arg(text.bottom()).arg(innen.top())));
+        QVERIFY(text.left() > titel.right());
+        QVERIFY(qAbs(text.center().y() - titel.center().y()) <= 1);
+        QVERIFY(ueberschrift->geometry().right() <= gruppe->width());
     }
 
     // Every seat is a person's until its box is ticked; the boxes of seats

@@ -4,6 +4,7 @@
 // and the arrows' walk through the card, the scores that the captions tell
 // before an entry, and the end of a game as a screen reader hears it.
 #include "farben.h"
+#include "fokusrahmen.h"
 #include "test_spiel_tisch.h"
 
 #include "meldungsdialog.h"
@@ -119,8 +120,14 @@ class TestTastatur : public SpielTisch {
         return QString();
     }
 
-    // The colour where the focus frame is drawn.
-    static QColor RahmenPunkt(QWidget* w) { return w->grab().toImage().pixelColor(1, w->height() / 2); }
+    // The colour where the focus frame is drawn, as the window shows it: inside
+    // a button's edge, round a label just outside it.
+    static QColor RahmenPunkt(QWidget* w)
+    {
+        const int x = qobject_cast<KlickLabel*>(w) ? -C_RAHMEN_AUSSEN : 1;
+        const QPoint punkt = w->mapTo(w->window(), QPoint(x, w->height() / 2));
+        return w->window()->grab(QRect(punkt, QSize(1, 1))).toImage().pixelColor(0, 0);
+    }
 
 private slots:
     void initTestCase() { InstalliereSchriften(); }

@@ -1,0 +1,514 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Fehler</name>
+    <message>
+        <source>Datei %1 kann nicht geöffnet werden</source>
+        <translation>Cannot open the file %1</translation>
+    </message>
+    <message>
+        <source>Datei %1 ist kein gültiges Bild</source>
+        <translation>The file %1 is not a valid picture</translation>
+    </message>
+</context>
+<context>
+    <name>FrmAboutLayout</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Programmierebene:</source>
+        <translation>Built with:</translation>
+    </message>
+    <message>
+        <source>C++20 mit Qt 6</source>
+        <translation>C++20 with Qt 6</translation>
+    </message>
+    <message>
+        <source>Autor:</source>
+        <translation>Author:</translation>
+    </message>
+    <message>
+        <source>Das Wurfolino-Team</source>
+        <translation>The Wurfolino team</translation>
+    </message>
+    <message>
+        <source>Internet:</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <source>E-Mail:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>Besonderen Dank an:</source>
+        <translation>Special thanks to:</translation>
+    </message>
+    <message>
+        <source>Wurfolino-Grafikwerkstatt</source>
+        <translation>Wurfolino Art Workshop</translation>
+    </message>
+    <message>
+        <source>für die tollen Grafiken </source>
+        <translation>for the great pictures </translation>
+    </message>
+    <message>
+        <source>in diesem Programm!</source>
+        <translation>in this program!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FrmHighscoreLayout</name>
+    <message>
+        <source>Highscore</source>
+        <translation>High Scores</translation>
+    </message>
+    <message>
+        <source>Die 10 Besten</source>
+        <translation>The 10 best</translation>
+    </message>
+    <message>
+        <source>Die 10 Besten...</source>
+        <translation>The 10 Best...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FrmMainLayout</name>
+    <message>
+        <source>1er</source>
+        <translation>Ones</translation>
+    </message>
+    <message>
+        <source>Summe aller Einsen.</source>
+        <translation>Sum of all ones.</translation>
+    </message>
+    <message>
+        <source>2er</source>
+        <translation>Twos</translation>
+    </message>
+    <message>
+        <source>Summe aller Zweien.</source>
+        <translation>Sum of all twos.</translation>
+    </message>
+    <message>
+        <source>3er</source>
+        <translation>Threes</translation>
+    </message>
+    <message>
+        <source>Summe aller Dreien.</source>
+        <translation>Sum of all threes.</translation>
+    </message>
+    <message>
+        <source>4er</source>
+        <translation>Fours</translation>
+    </message>
+    <message>
+        <source>Summe aller Vieren.</source>
+        <translation>Sum of all fours.</translation>
+    </message>
+    <message>
+        <source>5er</source>
+        <translation>Fives</translation>
+    </message>
+    <message>
+        <source>Summe aller Fünfen.</source>
+        <translation>Sum of all fives.</translation>
+    </message>
+    <message>
+        <source>6er</source>
+        <translation>Sixes</translation>
+    </message>
+    <message>
+        <source>Summe aller Sechsen.</source>
+        <translation>Sum of all sixes.</translation>
+    </message>
+    <message>
+        <source>Bonus (&gt; 62)</source>
+        <translation>Bonus (&gt; 62)</translation>
+    </message>
+    <message>
+        <source>Wenn die oberen Summen zusammen über 62 sind, bekommen Sie dafür Bonuspunkte.</source>
+        <translation>When the upper entries add up to more than 62, you get bonus points for it.</translation>
+    </message>
+    <message>
+        <source>Summe oben:</source>
+        <translation>Upper total:</translation>
+    </message>
+    <message>
+        <source>Summe der oben erreichten Punkte (ggf. mit Bonus).</source>
+        <translation>Sum of the points of the upper block (with the bonus, if any).</translation>
+    </message>
+    <message>
+        <source>3er Pasch</source>
+        <translation>Three of a Kind</translation>
+    </message>
+    <message>
+        <source>Summe aller Würfel, wenn mindestens drei gleiche dabei sind.</source>
+        <translation>Sum of all dice, when at least three of them are equal.</translation>
+    </message>
+    <message>
+        <source>4er Pasch</source>
+        <translation>Four of a Kind</translation>
+    </message>
+    <message>
+        <source>Summe aller Würfel, wenn mindestens vier gleiche dabei sind.</source>
+        <translation>Sum of all dice, when at least four of them are equal.</translation>
+    </message>
+    <message>
+        <source>Full House (25)</source>
+        <translation>Full House (25)</translation>
+    </message>
+    <message>
+        <source>Es müssen zwei und drei gleiche Zahlen gewürfelt werden.</source>
+        <translation>Roll two equal and three equal numbers.</translation>
+    </message>
+    <message>
+        <source>Kleine Straße (30)</source>
+        <translation>Small Straight (30)</translation>
+    </message>
+    <message>
+        <source>Würfeln Sie vier aufeinander folgende Zahlen.</source>
+        <translation>Roll four numbers in a row.</translation>
+    </message>
+    <message>
+        <source>Große Straße (40)</source>
+        <translation>Large Straight (40)</translation>
+    </message>
+    <message>
+        <source>Würfeln Sie fünf aufeinander folgende Zahlen.</source>
+        <translation>Roll five numbers in a row.</translation>
+    </message>
+    <message>
+        <source>Pentolo (50)</source>
+        <translation>Pentolo (50)</translation>
+    </message>
+    <message>
+        <source>Alle gewürfelten Zahlen müssen gleich sein!</source>
+        <translation>All the numbers rolled must be equal!</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Die gewürfelte Summe wird Ihren Punkten addiert.</source>
+        <translation>The sum rolled is added to your points.</translation>
+    </message>
+    <message>
+        <source>Summe unten:</source>
+        <translation>Lower total:</translation>
+    </message>
+    <message>
+        <source>Zeigt die Summe der unteren Einträge.</source>
+        <translation>Shows the sum of the lower entries.</translation>
+    </message>
+    <message>
+        <source>Summe links:</source>
+        <translation>Left total:</translation>
+    </message>
+    <message>
+        <source>Zeigt die Summe aller linken Einträge.</source>
+        <translation>Shows the sum of all entries on the left.</translation>
+    </message>
+    <message>
+        <source>Abgezogen:</source>
+        <translation>Subtracted:</translation>
+    </message>
+    <message>
+        <source>Die gewürfelte Summe wird Ihren Punkten abgezogen!</source>
+        <translation>The sum rolled is taken away from your points!</translation>
+    </message>
+    <message>
+        <source>Zufallszahl:</source>
+        <translation>Random number:</translation>
+    </message>
+    <message>
+        <source>Eine Zufallszahl, unabhängig von den Würfeln, wird Ihren Punkten addiert.</source>
+        <translation>A random number, whatever the dice show, is added to your points.</translation>
+    </message>
+    <message>
+        <source>Quersumme:</source>
+        <translation>Digit sum:</translation>
+    </message>
+    <message>
+        <source>Die 5-fache, einstellige Quersumme der gewürfelten Summe wird Ihren Punkten addiert.</source>
+        <translation>Five times the one-digit digit sum of the sum rolled is added to your points.</translation>
+    </message>
+    <message>
+        <source>Gerade Zahlen:</source>
+        <translation>Even numbers:</translation>
+    </message>
+    <message>
+        <source>Die Summe aller gewürfelten, geraden Zahlen wird Ihren Punkten addiert</source>
+        <translation>The sum of all even numbers rolled is added to your points</translation>
+    </message>
+    <message>
+        <source>Ungerade Zahlen:</source>
+        <translation>Odd numbers:</translation>
+    </message>
+    <message>
+        <source>Die Summe aller gewürfelten, ungeraden Zahlen wird Ihren Punkten addiert</source>
+        <translation>The sum of all odd numbers rolled is added to your points</translation>
+    </message>
+    <message>
+        <source>17+4 Chance:</source>
+        <translation>17+4 Chance:</translation>
+    </message>
+    <message>
+        <source>Die gewürfelte Summe ist Einsatz eines 17+4 Spieles!</source>
+        <translation>The sum rolled is the stake of a game of 17+4!</translation>
+    </message>
+    <message>
+        <source>Bonuswürfel:</source>
+        <translation>Bonus die:</translation>
+    </message>
+    <message>
+        <source>Den Bonuswürfel können Sie aktivieren, um ein weiteres Mal Würfeln zu dürfen.</source>
+        <translation>Activate the bonus die to get one more roll.</translation>
+    </message>
+    <message>
+        <source>Summe rechts:</source>
+        <translation>Right total:</translation>
+    </message>
+    <message>
+        <source>Zeigt die Summe Ihrer Punkte auf der rechten Seite.</source>
+        <translation>Shows the sum of your points on the right.</translation>
+    </message>
+    <message>
+        <source>Summe gesamt:</source>
+        <translation>Grand total:</translation>
+    </message>
+    <message>
+        <source>Zeigt die Gesamtsumme Ihrer Punkte an.</source>
+        <translation>Shows the total of all your points.</translation>
+    </message>
+    <message>
+        <source>behalten</source>
+        <translation>keep</translation>
+    </message>
+    <message>
+        <source>Würfeln</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>[3 Versuche]</source>
+        <translation>[3 tries]</translation>
+    </message>
+    <message>
+        <source>SpielerName1: 455</source>
+        <translation>PlayerName1: 455</translation>
+    </message>
+    <message>
+        <source>SpielerName2: 455</source>
+        <translation>PlayerName2: 455</translation>
+    </message>
+    <message>
+        <source>SpielerName3: 455</source>
+        <translation>PlayerName3: 455</translation>
+    </message>
+    <message>
+        <source>SpielerName4: 455</source>
+        <translation>PlayerName4: 455</translation>
+    </message>
+    <message>
+        <source>SpielerName5: 455</source>
+        <translation>PlayerName5: 455</translation>
+    </message>
+    <message>
+        <source>SpielerName6: 455</source>
+        <translation>PlayerName6: 455</translation>
+    </message>
+    <message>
+        <source>&amp;Spiel</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Neues Spiel</source>
+        <translation>&amp;New Game</translation>
+    </message>
+    <message>
+        <source>B&amp;eenden...   Alt+F4</source>
+        <translation>&amp;Quit...   Alt+F4</translation>
+    </message>
+    <message>
+        <source>Highs&amp;core</source>
+        <translation>High S&amp;cores</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>&amp;Spielregeln</source>
+        <translation>&amp;Rules</translation>
+    </message>
+</context>
+<context>
+    <name>FrmNeuesSpielLayout</name>
+    <message>
+        <source>Neues Spiel starten:</source>
+        <translation>Start a new game:</translation>
+    </message>
+    <message>
+        <source>Anzahl Mitspieler</source>
+        <translation>Number of players</translation>
+    </message>
+    <message>
+        <source>Anzahl Spieler:</source>
+        <translation>Players:</translation>
+    </message>
+    <message>
+        <source>Spielernamen</source>
+        <translation>Player names</translation>
+    </message>
+    <message>
+        <source>Name Spieler 1:</source>
+        <translation>Name of player 1:</translation>
+    </message>
+    <message>
+        <source>Name Spieler 2:</source>
+        <translation>Name of player 2:</translation>
+    </message>
+    <message>
+        <source>Name Spieler 3:</source>
+        <translation>Name of player 3:</translation>
+    </message>
+    <message>
+        <source>Name Spieler 4:</source>
+        <translation>Name of player 4:</translation>
+    </message>
+    <message>
+        <source>Name Spieler 5:</source>
+        <translation>Name of player 5:</translation>
+    </message>
+    <message>
+        <source>Name Spieler 6:</source>
+        <translation>Name of player 6:</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Spiel starten...</source>
+        <translation>Start game...</translation>
+    </message>
+</context>
+<context>
+    <name>FrmSpielregelnLayout</name>
+    <message>
+        <source>Spielregeln</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Meldung</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Bestätigung</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Eine Prüfung der Spielregeln ist fehlgeschlagen:
+%1
+(%2, Zeile %3)
+
+Das Programm wird beendet.</source>
+        <translation>A check of the game&apos;s rules failed:
+%1
+(%2, line %3)
+
+The program ends.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmAbout</name>
+    <message>
+        <source>%1, Version %2</source>
+        <translation>%1, version %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmHighscore</name>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmNeuesSpiel</name>
+    <message>
+        <source>Computer %1</source>
+        <translation>Computer %1</translation>
+    </message>
+    <message>
+        <source>Spieler %1: Computer</source>
+        <translation>Player %1: computer</translation>
+    </message>
+    <message>
+        <source>Den Platz von Spieler %1 spielt der Computer</source>
+        <translation>The computer plays the seat of player %1</translation>
+    </message>
+    <message>
+        <source>Mehr Spieler</source>
+        <translation>More players</translation>
+    </message>
+    <message>
+        <source>Weniger Spieler</source>
+        <translation>Fewer players</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSpielregeln</name>
+    <message>
+        <source>:/regeln/de.txt</source>
+        <extracomment>The rules as the man page of this language gives them, built into the game.</extracomment>
+        <translation>:/regeln/en.txt</translation>
+    </message>
+    <message>
+        <source>Datei %1 kann nicht geöffnet werden</source>
+        <translation>Cannot open the file %1</translation>
+    </message>
+</context>
+</TS>
