@@ -1,23 +1,30 @@
 // The story of a save:
 //  1. Games in one folder take turns through a lock on the folder where they
 //     can; the lock only spares them work, saving is safe without it.
-//  2. Every attempt first names a new file of its own, "score.dat.neu.PID.N":
-//     while that name exists, other games know that this one may still
-//     replace the list. Such files of games that were killed meanwhile are
-//     removed by the next save.
+//  2. Every attempt first names a new file of its own,
+//     "score.dat.neu.PID@MACHINE.N": while that name exists, other games know
+//     that this one may still replace the list. Such files of games that were
+//     killed meanwhile are removed by the next save; another machine's only
+//     once they are old, since its processes cannot be asked.
 //  3. It finds the player's list: "score.dat" itself, or where the player's
-//     own links (or root's) lead. Another user's link is never followed.
+//     own links (or root's) lead. Another user's link is never followed, nor
+//     anything behind it, wherever on the way it stands.
 //  4. It reads the list from that open file, offers the results, and writes
 //     the new list into the new file, which takes the rights of the old one and
 //     then its place. Where the place is taken by another file than the one
 //     read, the attempt is undone and made again. A list kept under a second
-//     name, or that the player may write but not replace, is written into.
+//     name, that the player may write but not replace, or whose place no new
+//     file can take (a full disk), is written into: under a lock on the file,
+//     or where none works, by turns in time. A list that cannot be read is
+//     never written over.
 //  5. Afterwards it waits until no save that began earlier is running, and
 //     reads the file back: without its results, it goes round again.
-// All of it within about three seconds; then the player is warned.
+// All of it within about three seconds (ten where games take turns in time);
+// then the player is warned.
 #include "ablage.h"
-#include "regulaer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -25,7 +32,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
@@ -57,18 +66,22 @@ SperrFunktion& Sperrer()
     return sperrer;
 }
 
-// Reads up to anzahl bytes; stops early at the end of the file or on an error.
-void LiesAlles(int fd, std::uint8_t* ziel, std::size_t anzahl)
+// Reads up to anzahl bytes; stops early at the end of the file. False on an
+// error: what was read then is not the file.
+bool LiesAlles(int fd, std::uint8_t* ziel, std::size_t anzahl)
 {
     std::size_t gelesen = 0;
     while (gelesen < anzahl) {
         const ssize_t n = ::read(fd, ziel + gelesen, anzahl - gelesen);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            return;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
         gelesen += std::size_t(n);
     }
+    return true;
 }
 
 bool SchreibeAlles(int fd, const std::uint8_t* daten, std::size_t anzahl)
@@ -85,23 +98,28 @@ bool SchreibeAlles(int fd, const std::uint8_t* daten, std::size_t anzahl)
     return true;
 }
 
-// The list from the start of an open file, as loading reads it: a short file
-// leaves the rest zero. False and the empty list when the checksum does not match.
-bool LiesVonGueltigeListe(int fd, THighscore& hs)
+// What an open file holds from its start. Only a list that is damaged counts
+// as empty; one that could not be read is no list at all, and no save may
+// replace it by one that lacks its entries.
+enum class Inhalt { Gueltig, Beschaedigt, Lesefehler };
+
+// The file's first 204 bytes: a short file leaves the rest zero.
+bool LiesBytes(int fd, Dateibytes& bytes)
 {
-    Dateibytes bytes{};
-    if (::lseek(fd, 0, SEEK_SET) == 0)
-        LiesAlles(fd, bytes.data(), bytes.size());
-    return EntpackeBeiGueltigerPruefsumme(bytes, hs);
+    bytes = {};
+    return ::lseek(fd, 0, SEEK_SET) == 0 && LiesAlles(fd, bytes.data(), bytes.size());
 }
 
-// Whether a file holds a list as saving writes it: exactly 204 bytes with the
-// right checksum. Other files are never written into through a second name.
-bool HaeltGenauEineListe(int fd)
+// The list from the start of an open file, as loading reads it; the empty list
+// unless it is Gueltig.
+Inhalt LiesListeVon(int fd, THighscore& hs)
 {
-    struct stat st {};
-    THighscore hs;
-    return ::fstat(fd, &st) == 0 && st.st_size == C_HIGHSCORE_DATEIGROESSE && LiesVonGueltigeListe(fd, hs);
+    Dateibytes bytes{};
+    if (!LiesBytes(fd, bytes)) {
+        std::memset(&hs, 0, sizeof hs);
+        return Inhalt::Lesefehler;
+    }
+    return EntpackeBeiGueltigerPruefsumme(bytes, hs) ? Inhalt::Gueltig : Inhalt::Beschaedigt;
 }
 
 // Which file an entry of a folder is: device and inode.
@@ -132,7 +150,9 @@ std::optional<Kennung> KennungDesEintrags(const char* name)
 
 // A link is the player's when the player or root made it: root's link is an
 // administrator's shared list. Another user's link may lead to the player's
-// own private files, so it is never read, written or created through.
+// own private files, so it is never read, written or created through, and
+// neither is anything behind it: a folder link on the way counts as much as
+// "score.dat" itself.
 bool IstLinkDesSpielersOderVonRoot(const struct stat& link)
 {
     return link.st_uid == ::geteuid() || link.st_uid == 0;
@@ -140,36 +160,34 @@ bool IstLinkDesSpielersOderVonRoot(const struct stat& link)
 
 // A link's target as the link itself holds it, read on the descriptor of the
 // link that was checked, so that a link swapped in between is never followed.
-bool LiesLinkziel(int link, const std::string& pfad, std::string& ziel)
+bool LiesLinkziel(int link, std::string& ziel)
 {
     char puffer[PATH_MAX];
     const ssize_t n = ::readlinkat(link, "", puffer, sizeof puffer);
     if (n <= 0 || n >= ssize_t(sizeof puffer))
         return false;
     ziel.assign(puffer, std::size_t(n));
-    // A relative target counts from the link's own folder.
-    const auto schnitt = pfad.rfind('/');
-    if (ziel[0] != '/' && schnitt != std::string::npos)
-        ziel = pfad.substr(0, schnitt + 1) + ziel;
     return true;
 }
 
 enum class Fund {
     Datei,               // fd: the list, open for reading and writing
     Fehlt,               // no "score.dat"
-    LinkInsLeere,        // the player's link to where nothing is yet: ziel
-    FremderLink,         // another user's link
+    LinkInsLeere,        // the player's links lead to where nothing is yet: name in ordner
+    FremderLink,         // another user's link, "score.dat" itself or on the way
     Geaendert,           // changed while it was looked at: look again
-    Unbrauchbar,         // no regular file, or one the player may not read and write
+    KeineDatei,          // no regular file, a folder missing on the way, or too many links
+    NichtLesbar,         // a regular file the player may not read and write
 };
 
-// What "score.dat" is for the player. Closes the list it opened.
+// What "score.dat" is for the player. Closes what it opened.
 struct Liste {
-    Fund fund = Fund::Unbrauchbar;
+    Fund fund = Fund::KeineDatei;
     int fd = -1;
     Kennung eintrag;          // the entry named "score.dat" itself, link or file
     bool ueberLink = false;   // the file was reached through the player's links
-    std::string ziel;
+    int ordner = -1;          // LinkInsLeere: the folder where the list is to be made
+    std::string name;         // ... and its name there
     Liste() = default;
     Liste(const Liste&) = delete;
     Liste& operator=(const Liste&) = delete;
@@ -177,65 +195,144 @@ struct Liste {
     {
         if (fd >= 0)
             ::close(fd);
+        if (ordner >= 0)
+            ::close(ordner);
     }
 };
 
 constexpr int C_LINKKETTE = 8;   // links of the player's that lead on to further ones
 
-// The regular file at pfad, opened by name once more for reading and writing,
+// The regular file name in ordner, opened once more for reading and writing,
 // as long as it is still the entry that was checked.
-Fund OeffneGepruefteDatei(const std::string& pfad, const struct stat& geprueft, int& fd)
+Fund OeffneGepruefteDatei(int ordner, const std::string& name, const struct stat& geprueft, int& fd)
 {
-    fd = OeffneRegulaereDatei(pfad.c_str(), O_RDWR | O_NOFOLLOW);
+    fd = ::openat(ordner, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return errno == ELOOP || errno == ENOENT ? Fund::Geaendert : Fund::Unbrauchbar;
+        return errno == ELOOP || errno == ENOENT ? Fund::Geaendert : Fund::NichtLesbar;
     struct stat offen {};
-    if (::fstat(fd, &offen) == 0 && KennungVon(offen) == KennungVon(geprueft))
+    if (::fstat(fd, &offen) == 0 && S_ISREG(offen.st_mode) && KennungVon(offen) == KennungVon(geprueft))
         return Fund::Datei;
     ::close(fd);
     fd = -1;
     return Fund::Geaendert;
 }
 
-// One step along the path: the file is opened, or the player's link leads on
-// to weiter. Returns true when the search is over.
-bool PruefeSchritt(const std::string& pfad, int schritt, Liste& l, std::string& weiter)
+// The names of a path, in order; empty ones and "." left out.
+std::vector<std::string> Teile(const std::string& pfad)
 {
-    const int eintrag = ::open(pfad.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (eintrag < 0) {
-        l.fund = errno != ENOENT ? Fund::Unbrauchbar : schritt == 0 ? Fund::Fehlt : Fund::LinkInsLeere;
-        l.ziel = pfad;
-        return true;
+    std::vector<std::string> teile;
+    std::size_t anfang = 0;
+    while (anfang <= pfad.size()) {
+        const std::size_t ende = std::min(pfad.find('/', anfang), pfad.size());
+        std::string teil = pfad.substr(anfang, ende - anfang);
+        if (!teil.empty() && teil != ".")
+            teile.push_back(std::move(teil));
+        anfang = ende + 1;
     }
-    struct stat st {};
-    const bool ok = ::fstat(eintrag, &st) == 0;
-    if (ok && schritt == 0)
-        l.eintrag = KennungVon(st);
-    const bool eigenerLink = ok && S_ISLNK(st.st_mode) && IstLinkDesSpielersOderVonRoot(st);
-    const bool folgen = eigenerLink && LiesLinkziel(eintrag, pfad, weiter);
-    ::close(eintrag);
-    if (!ok)
-        return true;   // stays Unbrauchbar
-    if (folgen)
-        return false;
-    if (S_ISLNK(st.st_mode))
-        l.fund = eigenerLink ? Fund::Unbrauchbar : Fund::FremderLink;
-    else
-        l.fund = OeffneGepruefteDatei(pfad, st, l.fd);
-    return true;
+    return teile;
 }
 
+// A folder held open while the path is walked.
+class Ordner {
+public:
+    explicit Ordner(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Ordner()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Ordner(const Ordner&) = delete;
+    Ordner& operator=(const Ordner&) = delete;
+    int Fd() const { return m_fd; }
+    void Wechsle(int fd)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+    int Abgeben() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+// Walks the path name by name from the working folder, each opened without
+// following a link: a link is looked at where it stands, and followed only
+// when it is the player's or root's; folders are entered as they were
+// checked, so that no link swapped in between is followed either.
 void FindeListe(Liste& l)
 {
-    std::string pfad = HighscoreDatei;
-    for (int schritt = 0; schritt <= C_LINKKETTE; ++schritt) {
-        std::string weiter;
-        if (PruefeSchritt(pfad, schritt, l, weiter))
+    Ordner ordner(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (ordner.Fd() < 0)
+        return;   // stays KeineDatei
+    std::vector<std::string> rest{HighscoreDatei};   // the names still to go, the next one last
+    int links = 0;
+    bool erster = true;
+    while (!rest.empty()) {
+        const std::string name = std::move(rest.back());
+        rest.pop_back();
+        const int eintrag = ::openat(ordner.Fd(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (eintrag < 0) {
+            if (errno == ENOENT && rest.empty()) {
+                l.fund = erster ? Fund::Fehlt : Fund::LinkInsLeere;
+                l.ordner = ordner.Abgeben();
+                l.name = name;
+            }
+            return;   // otherwise stays KeineDatei
+        }
+        Ordner offen(eintrag);
+        struct stat st {};
+        if (::fstat(eintrag, &st) != 0)
             return;
-        pfad = weiter;
-        l.ueberLink = true;
+        if (erster)
+            l.eintrag = KennungVon(st);
+        erster = false;
+        if (S_ISLNK(st.st_mode)) {
+            if (!IstLinkDesSpielersOderVonRoot(st)) {
+                l.fund = Fund::FremderLink;
+                return;
+            }
+            std::string ziel;
+            if (++links > C_LINKKETTE || !LiesLinkziel(eintrag, ziel))
+                return;   // too long a chain, or a loop
+            // An absolute target starts at the root, a relative one in the link's folder.
+            if (ziel[0] == '/')
+                ordner.Wechsle(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+            const std::vector<std::string> teile = Teile(ziel);
+            rest.insert(rest.end(), teile.rbegin(), teile.rend());
+            l.ueberLink = true;
+            if (ordner.Fd() < 0 || (rest.empty() && teile.empty()))
+                return;   // a link to a folder itself
+            continue;
+        }
+        if (!rest.empty()) {
+            if (!S_ISDIR(st.st_mode))
+                return;
+            ordner.Wechsle(offen.Abgeben());
+            continue;
+        }
+        l.fund = S_ISREG(st.st_mode) ? OeffneGepruefteDatei(ordner.Fd(), name, st, l.fd) : Fund::KeineDatei;
+        return;
     }
-    l.fund = Fund::Unbrauchbar;   // too long a chain, or a loop
+    // The path ended in a folder ("score.dat" links to "." or ".."): no file.
+}
+
+Lesen AlsLesen(Fund fund)
+{
+    switch (fund) {
+    case Fund::FremderLink:
+        return Lesen::FremderLink;
+    case Fund::Fehlt:
+    case Fund::LinkInsLeere:
+        return Lesen::Fehlt;
+    case Fund::NichtLesbar:
+        return Lesen::NichtLesbar;
+    default:
+        return Lesen::KeineDatei;
+    }
 }
 
 Lesen LiesListeEinmal(THighscore& hs, Fund& fund)
@@ -245,34 +342,52 @@ Lesen LiesListeEinmal(THighscore& hs, Fund& fund)
     FindeListe(l);
     fund = l.fund;
     if (l.fund != Fund::Datei)
-        return Lesen::NichtOffen;
-    return LiesVonGueltigeListe(l.fd, hs) ? Lesen::Gelesen : Lesen::FalschePruefsumme;
+        return AlsLesen(l.fund);
+    switch (LiesListeVon(l.fd, hs)) {
+    case Inhalt::Gueltig:
+        return Lesen::Gelesen;
+    case Inhalt::Beschaedigt:
+        return Lesen::FalschePruefsumme;
+    case Inhalt::Lesefehler:
+        break;
+    }
+    return Lesen::Lesefehler;
 }
 
 // ---- Waiting ----
 
 // Every wait of a save together stays within this, so the window waits at
-// most about three seconds.
+// most about three seconds, or longer where games must take turns without a
+// lock (below).
 class Frist {
 public:
     explicit Frist(std::chrono::milliseconds dauer)
-        : m_ende(std::chrono::steady_clock::now() + dauer)
+        : m_anfang(std::chrono::steady_clock::now())
+        , m_ende(m_anfang + dauer)
     {
     }
     bool Abgelaufen() const { return std::chrono::steady_clock::now() >= m_ende; }
+    // Counted from the start of the save.
+    void VerlaengereAuf(std::chrono::milliseconds dauer) { m_ende = std::max(m_ende, m_anfang + dauer); }
 
 private:
+    std::chrono::steady_clock::time_point m_anfang;
     std::chrono::steady_clock::time_point m_ende;
 };
 
-// An exclusive lock on fd, tried until the deadline has passed.
-bool Sperre(int fd, const Frist& frist)
+enum class Gesperrt { Ja, Abgelaufen, KeineSperre };
+
+// An exclusive lock on fd, tried until the deadline has passed. KeineSperre
+// where the file system offers none, as some network folders do.
+Gesperrt Sperre(int fd, const Frist& frist)
 {
     for (;;) {
         if (Sperrer()(fd, LOCK_EX | LOCK_NB) == 0)
-            return true;
-        if ((errno != EWOULDBLOCK && errno != EINTR) || frist.Abgelaufen())
-            return false;
+            return Gesperrt::Ja;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return Gesperrt::KeineSperre;
+        if (frist.Abgelaufen())
+            return Gesperrt::Abgelaufen;
         ::usleep(10'000);
     }
 }
@@ -287,7 +402,7 @@ public:
     explicit OrdnerSperre(const Frist& frist)
         : m_fd(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
-        m_gesperrt = m_fd >= 0 && Sperre(m_fd, frist);
+        m_gesperrt = m_fd >= 0 && Sperre(m_fd, frist) == Gesperrt::Ja;
     }
     ~OrdnerSperre()
     {
@@ -311,8 +426,43 @@ constexpr char C_NEU_PRAEFIX[] = "score.dat.neu.";
 // its number names a process that runs again, or one elsewhere.
 constexpr auto C_VERWAIST_NACH = std::chrono::seconds(10);
 
-// The new list under a name of this save's own, "score.dat.neu.PID.N". Made
-// before the list is read, it tells other games that this one may still
+// Which machine a process number counts on: the boot of the machine (or,
+// where that cannot be read, its name) and the numbering of processes there,
+// which a container has of its own. Hex digits only, so that it never holds
+// the separators of the new file's name.
+const std::string& Maschine()
+{
+    static const std::string maschine = [] {
+        std::string kennung;
+        if (FILE* f = std::fopen("/proc/sys/kernel/random/boot_id", "re")) {
+            char puffer[64] = {};
+            if (std::fgets(puffer, sizeof puffer, f))
+                for (const unsigned char c : std::string(puffer))
+                    if (std::isxdigit(c))
+                        kennung += char(std::tolower(c));
+            std::fclose(f);
+        }
+        if (kennung.empty()) {
+            char name[65] = {};
+            if (::gethostname(name, sizeof name - 1) == 0)
+                for (const unsigned char c : std::string(name)) {
+                    kennung += "0123456789abcdef"[c >> 4];
+                    kennung += "0123456789abcdef"[c & 15];
+                }
+        }
+        struct stat st {};
+        if (::stat("/proc/self/ns/pid", &st) == 0) {
+            char knoten[32];
+            std::snprintf(knoten, sizeof knoten, "x%llx", static_cast<unsigned long long>(st.st_ino));
+            kennung += knoten;
+        }
+        return kennung;
+    }();
+    return maschine;
+}
+
+// The new list under a name of this save's own, "score.dat.neu.PID@MACHINE.N".
+// Made before the list is read, it tells other games that this one may still
 // replace the list; it is gone when the attempt ends, and a save killed midway
 // leaves it to the next save, which removes it.
 class NeueDatei {
@@ -321,7 +471,7 @@ public:
     {
         static unsigned zaehler = 0;
         for (int versuch = 0; versuch < 10; ++versuch) {
-            m_name = C_NEU_PRAEFIX + std::to_string(::getpid()) + "." + std::to_string(++zaehler);
+            m_name = C_NEU_PRAEFIX + std::to_string(::getpid()) + "@" + Maschine() + "." + std::to_string(++zaehler);
             m_fd = ::open(m_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
             if (m_fd >= 0 || errno != EEXIST)
                 break;
@@ -354,19 +504,37 @@ private:
     bool m_angelegt = false;
 };
 
-// The process number in a new file's name, or 0 for another name.
-pid_t ProzessDerNeuenDatei(const char* name)
+// Whose a new file is, read from its name.
+struct Macher {
+    pid_t pid = 0;             // 0: no new file's name
+    bool hierGezaehlt = false; // the number counts on this machine, so the process can be asked
+};
+
+// Names of earlier versions, "score.dat.neu.PID.N", carry no machine: their
+// number is taken to count here, as those versions took it.
+Macher MacherDerNeuenDatei(const char* name)
 {
     if (std::strncmp(name, C_NEU_PRAEFIX, sizeof C_NEU_PRAEFIX - 1) != 0)
-        return 0;
+        return {};
     char* ende = nullptr;
     const long pid = std::strtol(name + sizeof C_NEU_PRAEFIX - 1, &ende, 10);
-    return pid > 0 && pid <= INT_MAX && *ende == '.' ? pid_t(pid) : 0;
+    if (pid <= 0 || pid > INT_MAX)
+        return {};
+    if (*ende == '.')
+        return {pid_t(pid), true};
+    if (*ende != '@')
+        return {};
+    const std::string& hier = Maschine();
+    const bool hierGezaehlt = std::strncmp(ende + 1, hier.c_str(), hier.size()) == 0 && ende[1 + hier.size()] == '.';
+    return {pid_t(pid), hierGezaehlt};
 }
 
-bool IstVerwaist(int ordner, const char* name, pid_t pid)
+// A new file is left over when its maker has ended. Only a process of this
+// machine can be asked; another machine's file is judged by its age alone, so
+// that no live save elsewhere loses its file.
+bool IstVerwaist(int ordner, const char* name, const Macher& macher)
 {
-    if (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH))
+    if (macher.hierGezaehlt && (macher.pid == ::getpid() || (::kill(macher.pid, 0) != 0 && errno == ESRCH)))
         return true;
     struct stat st {};
     if (::fstatat(ordner, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
@@ -385,10 +553,10 @@ int RaeumeVerwaisteAufUndZaehleLaufende()
         return 0;
     int laufend = 0;
     while (const dirent* e = ::readdir(ordner)) {
-        const pid_t pid = ProzessDerNeuenDatei(e->d_name);
-        if (pid == 0)
+        const Macher macher = MacherDerNeuenDatei(e->d_name);
+        if (macher.pid == 0)
             continue;
-        if (IstVerwaist(::dirfd(ordner), e->d_name, pid))
+        if (IstVerwaist(::dirfd(ordner), e->d_name, macher))
             ::unlinkat(::dirfd(ordner), e->d_name, 0);
         else
             ++laufend;
@@ -477,7 +645,7 @@ struct Speichern {
     const THighscoreErgebnis* ergebnisse;   // offered to the file's list; nullptr: liste as it is
     int anzahl;
     THighscore liste;                       // what this attempt writes
-    const Frist& frist;
+    Frist frist;
     bool angeboten = false;                 // the results were offered once: other games may have taken them over
     THighscore basis{};                     // the list they were first offered to
 };
@@ -499,8 +667,9 @@ void BieteFehlendeAn(THighscore& hs, const Speichern& s)
 }
 
 enum class Ausgang { Gespeichert, Nochmal, Fehler };
-// NurAmOrt: no new file can take the old one's place with all it carries,
-// or none can be made at all; the list may still be written in place.
+// NurAmOrt: no new file can take the old one's place with all it carries, or
+// none can be made, written or put in place at all (a full disk, a list that
+// is a mount point); the list may still be written in place.
 enum class Ersetzen { Ersetzt, NurAmOrt, Nochmal, Fehlgeschlagen };
 
 Ausgang AlsAusgang(Ersetzen e)
@@ -515,16 +684,12 @@ Ausgang AlsAusgang(Ersetzen e)
     }
 }
 
-// The list to write: the results offered to the list in basis, the file that
-// is then replaced or written into (-1: none to build on).
-void BieteAn(Speichern& s, int basis)
+// The list to write: the results offered to the list that hs holds as read.
+void BieteAn(Speichern& s, const THighscore& gelesen)
 {
     if (!s.ergebnisse)
         return;
-    THighscore liste{};
-    if (basis < 0 || !LiesVonGueltigeListe(basis, liste))
-        std::memset(&liste, 0, sizeof liste);
-    const THighscore gelesen = liste;
+    THighscore liste = gelesen;
     BieteFehlendeAn(liste, s);
     s.liste = liste;
     // Counted against the list they were first offered to: a list read in a
@@ -533,6 +698,18 @@ void BieteAn(Speichern& s, int basis)
     if (!s.angeboten)
         s.basis = gelesen;
     s.angeboten = true;
+}
+
+// The results offered to the list in basis, the file that is then replaced or
+// written into. False when the file could not be read: then nothing may be
+// written, or its entries would be lost.
+bool BieteAnDatei(Speichern& s, int basis)
+{
+    THighscore gelesen{};
+    if (LiesListeVon(basis, gelesen) == Inhalt::Lesefehler)
+        return false;
+    BieteAn(s, gelesen);
+    return true;
 }
 
 bool IstUnbekannt(int fehler)
@@ -563,7 +740,8 @@ Ersetzen StelleAnFreienPlatz(const char* neu)
 // that was seen). An exchange of the two names shows what was replaced: if it
 // is another entry, it goes back and the attempt starts over. Without the
 // exchange the entry is checked just before a plain rename; the reading back
-// after the save covers the moment between.
+// after the save covers the moment between. Where the name cannot be
+// replaced at all (EBUSY: "score.dat" is a mount point), NurAmOrt.
 Ersetzen StelleAnStelleVon(const char* neu, const Kennung& ersetzt)
 {
     if (::renameat2(AT_FDCWD, neu, AT_FDCWD, HighscoreDatei, RENAME_EXCHANGE) == 0) {
@@ -576,10 +754,12 @@ Ersetzen StelleAnStelleVon(const char* neu, const Kennung& ersetzt)
     if (errno == ENOENT)
         return Ersetzen::Nochmal;
     if (!IstUnbekannt(errno))
-        return Ersetzen::Fehlgeschlagen;
+        return Ersetzen::NurAmOrt;
     if (KennungDesEintrags(HighscoreDatei) != ersetzt)
         return Ersetzen::Nochmal;
-    return std::rename(neu, HighscoreDatei) == 0 ? Ersetzen::Ersetzt : Ersetzen::Fehlgeschlagen;
+    if (std::rename(neu, HighscoreDatei) == 0)
+        return Ersetzen::Ersetzt;
+    return errno == ENOENT ? Ersetzen::Nochmal : Ersetzen::NurAmOrt;
 }
 
 // Writes s.liste into the new file and puts it in place, so a failure at any
@@ -596,7 +776,7 @@ Ersetzen ErsetzeDatei(NeueDatei& neu, int rechte, const std::optional<Kennung>& 
     ok = ok && ::fsync(neu.Fd()) == 0;
     ok = neu.Schliesse() && ok;
     if (!ok)
-        return Ersetzen::Fehlgeschlagen;
+        return Ersetzen::NurAmOrt;   // no room for the new file, as on a full disk
     const Ersetzen e = ersetzt ? StelleAnStelleVon(neu.Name(), *ersetzt) : StelleAnFreienPlatz(neu.Name());
     if (e == Ersetzen::Ersetzt) {
         // Make the rename itself durable; the new file is in place either way.
@@ -609,18 +789,100 @@ Ersetzen ErsetzeDatei(NeueDatei& neu, int rechte, const std::optional<Kennung>& 
     return e;
 }
 
+// ---- Writing in place ----
+
+// Where no lock works, games writing into one file take turns by time: each
+// writes within C_SCHREIBFENSTER of starting to read (or reads again), so once
+// a file has held what a game wrote for longer than that, no game that read
+// it before can still write over it, and every game after builds on it.
+constexpr auto C_SCHREIBFENSTER = std::chrono::milliseconds(600);
+constexpr auto C_SPAETESTES_SCHREIBEN = std::chrono::milliseconds(300);   // a write starts within this
+constexpr auto C_RUHEZEIT = std::chrono::milliseconds(750);               // longer than the window
+constexpr auto C_WARTEZEIT_OHNE_SPERRE = std::chrono::milliseconds(10'000);
+
+bool SchreibeListeAnOrt(int fd, const Dateibytes& bytes)
+{
+    return ::lseek(fd, 0, SEEK_SET) == 0 && SchreibeAlles(fd, bytes.data(), bytes.size())
+        && ::ftruncate(fd, C_HIGHSCORE_DATEIGROESSE) == 0 && ::fsync(fd) == 0;
+}
+
+void Schlafe(std::chrono::microseconds dauer)
+{
+    ::usleep(useconds_t(dauer.count()));
+}
+
+// A wait of its own for each game, so that games that met once do not meet again.
+std::chrono::microseconds ZufaelligeWartezeit()
+{
+    static std::minstd_rand zufall(std::random_device{}());
+    return std::chrono::microseconds(std::uniform_int_distribution<int>(0, 300'000)(zufall));
+}
+
+// Writes the results in place without a lock: read, offer, write within the
+// window, then wait longer than the window and read again. Done when the file
+// still holds just what was written (or read, where it held the results
+// already): every game that read before has written by then, and every later
+// one read this list. Otherwise it goes round again, on the list it finds.
+Ausgang SchreibeAnOrtImWechsel(int fd, Speichern& s)
+{
+    s.frist.VerlaengereAuf(C_WARTEZEIT_OHNE_SPERRE);
+    while (!s.frist.Abgelaufen()) {
+        const auto anfang = std::chrono::steady_clock::now();
+        Dateibytes gelesen{};
+        if (!LiesBytes(fd, gelesen))
+            return Ausgang::Fehler;
+        THighscore liste{};
+        if (!EntpackeBeiGueltigerPruefsumme(gelesen, liste)) {
+            // Read while another game wrote it, or damaged: only a list that
+            // stays so is damaged and counts as empty.
+            Schlafe(C_SPAETESTES_SCHREIBEN / 4);
+            Dateibytes nochmal{};
+            if (!LiesBytes(fd, nochmal))
+                return Ausgang::Fehler;
+            if (nochmal != gelesen)
+                continue;
+        }
+        BieteAn(s, liste);
+        const Dateibytes bytes = VerpackeFuerDatei(s.liste);
+        if (bytes != gelesen) {
+            if (std::chrono::steady_clock::now() - anfang > C_SPAETESTES_SCHREIBEN) {
+                Schlafe(ZufaelligeWartezeit());
+                continue;   // read too long ago: another game may have written since
+            }
+            if (!SchreibeListeAnOrt(fd, bytes))
+                return Ausgang::Fehler;
+        }
+        Schlafe(C_RUHEZEIT);
+        Dateibytes jetzt{};
+        if (!LiesBytes(fd, jetzt))
+            return Ausgang::Fehler;
+        if (jetzt == bytes)
+            return Ausgang::Gespeichert;
+        Schlafe(ZufaelligeWartezeit());
+    }
+    return Ausgang::Fehler;
+}
+
 // Overwrites the open file itself, read and written on one descriptor: for a
-// list the player may write but not replace, as in a shared folder, or one
-// kept under a second name. Games that write in place take turns through a
-// lock on the file.
+// list the player may write but not replace, as in a shared folder, one kept
+// under a second name, or one whose place no new file can take. Games that
+// write in place take turns through a lock on the file, or by time where no
+// lock works.
 Ausgang SchreibeAnOrt(int fd, Speichern& s)
 {
-    Sperre(fd, s.frist);
-    BieteAn(s, fd);
-    const Dateibytes bytes = VerpackeFuerDatei(s.liste);
-    const bool ok = ::lseek(fd, 0, SEEK_SET) == 0 && SchreibeAlles(fd, bytes.data(), bytes.size())
-        && ::ftruncate(fd, C_HIGHSCORE_DATEIGROESSE) == 0 && ::fsync(fd) == 0;
-    return ok ? Ausgang::Gespeichert : Ausgang::Fehler;
+    switch (Sperre(fd, s.frist)) {
+    case Gesperrt::Ja:
+        break;
+    case Gesperrt::Abgelaufen:
+        return Ausgang::Fehler;   // another game holds the file: it cannot be known what it writes
+    case Gesperrt::KeineSperre:
+        if (s.ergebnisse)
+            return SchreibeAnOrtImWechsel(fd, s);
+        break;   // a list written as it is replaces whatever the file holds
+    }
+    if (!BieteAnDatei(s, fd))
+        return Ausgang::Fehler;
+    return SchreibeListeAnOrt(fd, VerpackeFuerDatei(s.liste)) ? Ausgang::Gespeichert : Ausgang::Fehler;
 }
 
 // A regular file, "score.dat" itself or reached through the player's links.
@@ -633,21 +895,26 @@ Ausgang SchreibeDatei(NeueDatei& neu, const Liste& l, Speichern& s)
     if (::fstat(l.fd, &st) != 0)
         return Ausgang::Fehler;
     if (l.ueberLink || st.st_nlink > 1) {
-        if (HaeltGenauEineListe(l.fd))
+        THighscore hs{};
+        const Inhalt inhalt = LiesListeVon(l.fd, hs);
+        if (inhalt == Inhalt::Lesefehler)
+            return Ausgang::Fehler;
+        if (inhalt == Inhalt::Gueltig && st.st_size == C_HIGHSCORE_DATEIGROESSE)
             return SchreibeAnOrt(l.fd, s);
-        BieteAn(s, -1);
+        BieteAn(s, THighscore{});
         return AlsAusgang(ErsetzeDatei(neu, -1, l.eintrag, s));
     }
-    BieteAn(s, l.fd);
+    if (!BieteAnDatei(s, l.fd))
+        return Ausgang::Fehler;
     const Ersetzen e = ErsetzeDatei(neu, l.fd, l.eintrag, s);
     return e == Ersetzen::NurAmOrt ? SchreibeAnOrt(l.fd, s) : AlsAusgang(e);
 }
 
-// Creates the list where the player's link points, as opening for writing would.
-Ausgang LegeLinkzielAn(const std::string& ziel, Speichern& s)
+// Creates the list where the player's links point, as opening for writing would.
+Ausgang LegeLinkzielAn(const Liste& l, Speichern& s)
 {
-    const int fd = ::open(ziel.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                          0666);
+    const int fd = ::openat(l.ordner, l.name.c_str(),
+                            O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno == EEXIST ? Ausgang::Nochmal : Ausgang::Fehler;
     const Ausgang ausgang = SchreibeAnOrt(fd, s);
@@ -665,16 +932,17 @@ Ausgang SchreibeListe(Speichern& s)
     case Fund::Datei:
         return SchreibeDatei(neu, l, s);
     case Fund::Fehlt:
-        BieteAn(s, -1);
+        BieteAn(s, THighscore{});
         return AlsAusgang(ErsetzeDatei(neu, -1, std::nullopt, s));
     case Fund::FremderLink:   // never followed: the link itself gets the player's list
-        BieteAn(s, -1);
+        BieteAn(s, THighscore{});
         return AlsAusgang(ErsetzeDatei(neu, -1, l.eintrag, s));
     case Fund::LinkInsLeere:
-        return LegeLinkzielAn(l.ziel, s);
+        return LegeLinkzielAn(l, s);
     case Fund::Geaendert:
         return Ausgang::Nochmal;
-    case Fund::Unbrauchbar:
+    case Fund::KeineDatei:
+    case Fund::NichtLesbar:
         break;
     }
     return Ausgang::Fehler;
@@ -746,24 +1014,22 @@ Lesen LiesListe(THighscore& hs)
 {
     // A file swapped while it was opened is looked at again.
     Fund fund = Fund::Geaendert;
-    Lesen gelesen = Lesen::NichtOffen;
+    Lesen gelesen = Lesen::KeineDatei;
     for (int versuch = 0; versuch < 5 && fund == Fund::Geaendert; ++versuch)
         gelesen = LiesListeEinmal(hs, fund);
     return gelesen;
 }
 
-bool SpeichereTabelleInDatei(const THighscore& hs)
+bool SchreibeTabelleAlsListe(const THighscore& hs)
 {
-    const Frist frist(C_WARTEZEIT);
-    Speichern s{nullptr, 0, hs, frist};
+    Speichern s{nullptr, 0, hs, Frist(C_WARTEZEIT)};
     THighscore gespeichert;
     return Speichere(s, gespeichert);
 }
 
-bool SpeichereErgebnisseInDatei(const THighscoreErgebnis* ergebnisse, int anzahl, THighscore& gespeichert)
+bool TrageErgebnisseInListeEin(const THighscoreErgebnis* ergebnisse, int anzahl, THighscore& gespeichert)
 {
-    const Frist frist(C_WARTEZEIT);
-    Speichern s{ergebnisse, anzahl, THighscore{}, frist};
+    Speichern s{ergebnisse, anzahl, THighscore{}, Frist(C_WARTEZEIT)};
     return Speichere(s, gespeichert);
 }
 

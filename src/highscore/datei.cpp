@@ -28,7 +28,11 @@ void LoadHighscore(THighscore* hs)
     switch (LiesListe(*hs)) {
     case Lesen::Gelesen:
         break;
-    case Lesen::NichtOffen:
+    case Lesen::Fehlt:
+    case Lesen::NichtLesbar:
+    case Lesen::KeineDatei:
+    case Lesen::FremderLink:
+    case Lesen::Lesefehler:
         LeereListeWarnung("LoadHighscore() - Fehler beim Öffnen der Highscore-Datei: '");
         break;
     case Lesen::FalschePruefsumme:
@@ -41,7 +45,7 @@ void LoadHighscore(THighscore* hs)
 void SaveHighscore(THighscore* hs)
 {
     PRUEFE(hs != NULL);
-    if (!SpeichereTabelleInDatei(*hs))
+    if (!SchreibeTabelleAlsListe(*hs))
         ZeigeWarnung(C_SPEICHERN_WARNUNG);
 }
 
@@ -49,7 +53,7 @@ void SpeichereErgebnisse(THighscore* hs, const THighscoreErgebnis* ergebnisse, i
 {
     PRUEFE(hs != NULL);
     THighscore gespeichert;
-    if (SpeichereErgebnisseInDatei(ergebnisse, anzahl, gespeichert)) {
+    if (TrageErgebnisseInListeEin(ergebnisse, anzahl, gespeichert)) {
         *hs = gespeichert;
         return;
     }

@@ -12,6 +12,10 @@
 //   datei_helfer ende-ohne-flock NAME PUNKTE ...
 //                          the same where no file can be locked, as on some
 //                          network folders
+//   datei_helfer ende-anhalten NAME PUNKTE ...
+//                          ends a game at once, but halts its save just before
+//                          it writes its new file: "angehalten" then, and the
+//                          save goes on when standard input closes
 // Output on stdout, records ended by a zero byte: "M" + kind digit + text for
 // every message, "T" + name + tab + points for each rank after loading.
 #include "ablage.h"
@@ -19,10 +23,14 @@
 #include "meldung.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -51,11 +59,38 @@ int KeinFlock(int, int)
     return -1;
 }
 
-// The end of a game with the results given as name and points pairs.
-int BeendeSpiel(int argc, char** argv)
+void WarteAufEnde()
 {
     while (std::fgetc(stdin) != EOF) {
     }
+}
+
+bool IstNeueDatei(int fd)
+{
+    char pfad[PATH_MAX];
+    const std::string fdpfad = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t n = ::readlink(fdpfad.c_str(), pfad, sizeof pfad - 1);
+    return n > 0 && std::string(pfad, std::size_t(n)).find("/score.dat.neu.") != std::string::npos;
+}
+
+// Halts before the first write into a new file, while that file is named.
+long SchreibeNachHalt(int fd, const void* daten, std::size_t anzahl)
+{
+    static bool angehalten = false;
+    if (!angehalten && IstNeueDatei(fd)) {
+        angehalten = true;
+        std::printf("angehalten%c", '\0');
+        std::fflush(stdout);
+        WarteAufEnde();
+    }
+    return static_cast<long>(::write(fd, daten, anzahl));
+}
+
+// The end of a game with the results given as name and points pairs.
+int BeendeSpiel(int argc, char** argv, bool sofort)
+{
+    if (!sofort)
+        WarteAufEnde();
     std::vector<THighscoreErgebnis> ergebnisse;
     for (int i = 2; i + 1 < argc; i += 2)
         ergebnisse.push_back({argv[i], std::int32_t(std::atoi(argv[i + 1]))});
@@ -78,8 +113,11 @@ int main(int argc, char** argv)
     const char* was = argv[1];
     if (std::strcmp(was, "ende-ohne-flock") == 0)
         SetzeSperrFunktion(KeinFlock);
+    const bool anhalten = std::strcmp(was, "ende-anhalten") == 0;
+    if (anhalten)
+        SetzeSchreibFunktion(SchreibeNachHalt);
     if (std::strncmp(was, "ende", 4) == 0)
-        return BeendeSpiel(argc, argv);
+        return BeendeSpiel(argc, argv, anhalten);
     if (argc != 2)
         return 2;
     THighscore hs{};
