@@ -15,7 +15,9 @@ else
   eigen="--map-current-user --pid --mount-proc --kill-child"
 fi
 # shellcheck disable=SC2086
-if unshare $eigen true 2>/dev/null; then
+if grund=$(unshare $eigen true 2>&1); then
   exec unshare $eigen sh -c '"$@" & wait $!' sh "$@"
 fi
+# A root made by chroot without a mount of its own at / is such a system.
+echo "no process space of its own for this test ($grund); it shares this user's processes" >&2
 exec "$@"
