@@ -1011,21 +1011,35 @@ void TestDatei::fremdeVerknuepfung()
     }
 }
 
-// Which of a folder's regular files hold a list with one of Bert's private
-// names.
+// The files of a folder that hold a valid list with the given name. Each is
+// opened without following a link and read through that descriptor: a file
+// listed first and opened by its path later may have become a link meanwhile,
+// and the test, as root, would read through it what no file of the folder held.
 static QStringList DateienMitName(const QString& ordner, const QByteArray& name)
 {
     QStringList gefunden;
-    for (const QFileInfo& f : QDir(ordner).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const Bytes b = LiesDatei(f.filePath());
+    for (const QString& datei : QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const int fd = ::open(QDir(ordner).filePath(datei).toLocal8Bit().constData(),
+                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;   // a link (ELOOP), or gone again
+        struct stat st{};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            continue;
+        }
         Dateibytes bytes{};
-        std::copy_n(b.begin(), std::min(b.size(), bytes.size()), bytes.begin());
+        std::size_t gelesen = 0;
+        ssize_t teil;
+        while (gelesen < bytes.size() && (teil = ::read(fd, bytes.data() + gelesen, bytes.size() - gelesen)) > 0)
+            gelesen += std::size_t(teil);
+        ::close(fd);
         THighscore hs;
-        if (f.isSymLink() || !EntpackeBeiGueltigerPruefsumme(bytes, hs))
+        if (!EntpackeBeiGueltigerPruefsumme(bytes, hs))
             continue;
         for (const auto& n : hs.Namen)
             if (QByteArray(n, int(strnlen(n, 16))) == name)
-                gefunden << f.fileName();
+                gefunden << datei;
     }
     return gefunden;
 }

@@ -33,11 +33,15 @@ from virtuelle_anzeige import KeineAnzeige, beende, starte_anzeige  # noqa: E402
 FRIST = 20.0        # seconds for Orca to say something
 START = 90.0        # seconds for Orca to start: slow on a machine busy with other tests
 PAUSE = 0.35        # seconds between keys
-SCHRITT = 3.0       # seconds for Orca to say where one more Tab went
+SCHRITT = 3.0       # seconds more for Orca to speak once it has taken in where a key moved the focus
 UEBERSPRUNGEN = 77  # CTest's skip code
 SPRICHT = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'", re.S)
 # A message of several lines goes on in lines of its own, indented.
 BEGINNT = re.compile(r"SPEECH OUTPUT: '")
+# Orca's log of the focus moving to an object, whatever event told it, and of
+# the end of its work on that event, what it says for it included.
+FOKUS = re.compile(r"ORCA: Changing locusOfFocus from .* to ")
+FOKUS_FERTIG = "^^^^^ PROCESS OBJECT EVENT "
 
 
 class Fehlschlag(Exception):
@@ -212,10 +216,42 @@ class Sitzung:
         self.xdotool("type", "--delay", "150", text)
         time.sleep(PAUSE)
 
+    def fokus_gesagt(self, ab_zeile, frist=FRIST):
+        """Waits until Orca has dealt with a focus gained after line ab_zeile
+        of its log, and said what it says for it. False where no focus moved
+        within frist: the key went astray."""
+        ende = time.monotonic() + frist
+        while time.monotonic() < ende:
+            self.neu_gesagt()
+            gewonnen = False
+            for zeile in self.zeilen[ab_zeile:]:
+                if FOKUS.search(zeile):
+                    gewonnen = True
+                elif gewonnen and FOKUS_FERTIG in zeile:
+                    return True
+            if self.spiel_beendet():
+                break
+            time.sleep(0.05)
+        return False
+
+    def taste_fokus(self, taste):
+        """Presses a key that moves the focus, and waits until Orca has said
+        where: on a busy machine Orca may take seconds, and a next key pressed
+        before would pass the control looked for unheard. A key that the
+        accessibility bus lost (keyEventError NoReply) moves nothing and is
+        pressed again. Returns where Orca's answer starts."""
+        for _ in range(3):
+            self.neu_gesagt()
+            zeile = len(self.zeilen)
+            ab = self.taste(taste)
+            if self.fokus_gesagt(zeile) or self.spiel_beendet():
+                return ab
+        raise Fehlschlag(f"{taste} moved the focus nowhere, three times; Orca said {self.gesagt[-8:]}")
+
     def taste_bis(self, taste, muster, was, hoechstens=12):
         """Presses taste until Orca says muster, at most hoechstens times."""
         for _ in range(hoechstens):
-            ab = self.taste(taste)
+            ab = self.taste_fokus(taste)
             try:
                 return self.warte_auf(muster, was, ab, SCHRITT)
             except Fehlschlag:
@@ -235,7 +271,7 @@ def oeffne_neues_spiel(s, fenster):
     # needs a few tries.
     for _ in range(8):
         try:
-            s.warte_auf(r"^Neues Spiel", "the first menu item", s.taste("alt+s"), SCHRITT)
+            s.warte_auf(r"^Neues Spiel", "the first menu item", s.taste_fokus("alt+s"), SCHRITT)
             break
         except Fehlschlag:
             s.taste("Escape")
@@ -321,7 +357,7 @@ def ganzer_name(s, taste, feld, name):
     """Tab or Shift+Tab into a filled name field: Orca says the whole name
     once, alone or as the selection, never a part of it."""
     for _ in range(4):
-        ab = s.taste(taste)
+        ab = s.taste_fokus(taste)
         try:
             s.warte_auf(rf"^{feld}\b", f"the field '{feld}'", ab, SCHRITT)
             break
@@ -329,7 +365,9 @@ def ganzer_name(s, taste, feld, name):
             pass
     else:
         raise Fehlschlag(f"{taste} never reached the field '{feld}'; Orca said {s.gesagt[-8:]}")
-    # A selection is told after the field itself.
+    # A selection is told after the field itself: the name once said, a
+    # moment more for anything said after it.
+    s.warte_auf(re.escape(name[:-1]), f"the name {name!r}", ab)
     time.sleep(1.5)
     s.neu_gesagt()
     gesagt = s.gesagt[ab:]

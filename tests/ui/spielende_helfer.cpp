@@ -18,11 +18,13 @@
 
 namespace {
 
-// Waits for the test to let the warning be answered, ten seconds at most.
+// Waits for the test to let the warning be answered. The test lets it only
+// after another game has ended, which a busy machine may take long for; the
+// five minutes only keep a helper whose test died from waiting for ever.
 void WarteAuf(const QString& datei)
 {
     QFile(datei + QStringLiteral(".offen")).open(QIODevice::WriteOnly);
-    for (int i = 0; i < 1000 && !QFile::exists(datei); ++i)
+    for (int i = 0; i < 30000 && !QFile::exists(datei); ++i)
         QThread::msleep(10);
 }
 

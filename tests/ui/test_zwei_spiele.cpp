@@ -38,9 +38,11 @@ void Starte(QProcess& spiel, const QString& ordner, const QStringList& argumente
     spiel.start(QStringLiteral(SPIELENDE_HELFER), argumente);
 }
 
+// Generous: only a hanging game waits that long, and a busy machine with
+// sanitizers takes seconds to start one.
 bool Beendet(QProcess& spiel)
 {
-    if (!spiel.waitForFinished(30000)) {
+    if (!spiel.waitForFinished(120000)) {
         spiel.kill();
         spiel.waitForFinished();
         return false;
@@ -83,7 +85,7 @@ private slots:
         const QString weiter = ordner->filePath(QStringLiteral("weiter"));
         QProcess anna, bert;
         Starte(anna, ordner->path(), {"Anna", "300", weiter});
-        for (int i = 0; i < 1000 && !QFile::exists(weiter + QStringLiteral(".offen")); ++i)
+        for (int i = 0; i < 12000 && !QFile::exists(weiter + QStringLiteral(".offen")); ++i)
             QThread::msleep(10);
         QVERIFY2(QFile::exists(weiter + QStringLiteral(".offen")), "Anna's warning never opened");
 
