@@ -1,6 +1,7 @@
 #include "main.h"
 
 #include "about.h"
+#include "bildmarke.h"
 #include "datei.h"
 #include "farben.h"
 #include "festerdialog.h"
@@ -20,6 +21,7 @@
 #include <QCloseEvent>
 #include <QImage>
 #include <QLayout>
+#include <QMouseEvent>
 
 #include <chrono>
 #include <cstring>
@@ -31,6 +33,11 @@ namespace {
 
 // LaSpieler never shrinks below this when a long text has to fit.
 constexpr int C_KLEINSTE_SCHRIFT = 11;
+
+// The frame round a held die: the green of the player line, three pixels
+// wide, plain on the white die and the wood alike.
+const QColor C_HALTEFARBE{0, 128, 0};
+constexpr int C_HALTEBREITE = 3;
 
 // The entry that a click handler stands for; the shared handlers of the
 // upper block and the two Pasch entries tell their entries by the tag.
@@ -103,6 +110,16 @@ TFrmMain::TFrmMain(QWidget* parent)
     m_computer = new TComputerSitze(*this, *this, *this, *m_computerTisch, TSitze{Computer, Beraten, ComputerPauseMs});
     Tipp1 = m_computer->Tipp();
     m_tastatur = new TTastatur(*this, *this);
+    m_tastatur->BeiGesperrtemWurf([this] {
+        // A key that does nothing says why, where a reader hears it.
+        if (AnzahlSpieler > 0 && !WarteAufWeiter && !DarfWuerfeln(Wurf) && !ComputerAmZug())
+            SageAn(tr("Keine Würfe mehr: bitte eintragen."), true);
+    });
+    for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
+        m_marken[n - 1] = std::make_unique<BildMarke>(WuerfelBild(this, n), C_HALTEFARBE, C_HALTEBREITE);
+        connect(WuerfelKaestchen(this, n), &QCheckBox::toggled, this, [this, n] { ZeigeGehalten(n); });
+        WuerfelBild(this, n)->installEventFilter(this);
+    }
     adjustSize();
     ZentriereAufBildschirm(this);
     FormCreate();
@@ -235,7 +252,45 @@ void TFrmMain::ZeigeWuerfelBild(int n, std::int32_t augen)
 {
     QLabel* bild = WuerfelBild(this, n);
     bild->setPixmap(WuerfelBilder[augen]);
-    m_vorleser->SageWuerfel(n, augen);
+    m_gezeigt[n - 1] = augen;
+    ZeigeGehalten(n);
+}
+
+void TFrmMain::ZeigeGehalten(int n)
+{
+    const std::int32_t augen = m_gezeigt[n - 1];
+    const bool gehalten = augen != 0 && WuerfelKaestchen(this, n)->isChecked();
+    if (m_marken[n - 1])
+        m_marken[n - 1]->setAn(gehalten);
+    m_vorleser->SageWuerfel(n, augen, gehalten);
+}
+
+void TFrmMain::KlickeWuerfel(int n)
+{
+    if (AnzahlSpieler == 0 || !HaltenErlaubt || WarteAufWeiter || !m_computer->DarfSpielerHandeln())
+        return;
+    // click() as the box's own click: toggled and clicked, and no focus.
+    WuerfelKaestchen(this, n)->click();
+}
+
+bool TFrmMain::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    const auto typ = ereignis->type();
+    if (typ == QEvent::MouseButtonPress || typ == QEvent::MouseButtonRelease || typ == QEvent::MouseButtonDblClick) {
+        for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
+            QLabel* bild = WuerfelBild(this, n);
+            if (objekt != bild)
+                continue;
+            const auto* maus = static_cast<QMouseEvent*>(ereignis);
+            if (maus->button() != Qt::LeftButton)
+                return false;
+            // Released over the die, as a button's click.
+            if (typ == QEvent::MouseButtonRelease && bild->rect().contains(maus->position().toPoint()))
+                KlickeWuerfel(n);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 void TFrmMain::ZeigeVersuche()

@@ -29,10 +29,11 @@ QString Vorschau(const TEintrag& e, const std::int32_t* wuerfel)
     return QStringLiteral("ergibt ") + PunkteText(e.Regel(wuerfel));
 }
 
-// A die's picture named by what it shows.
-QString WuerfelName(int n, std::int32_t augen)
+// A die's picture named by what it shows, and whether it is held.
+QString WuerfelName(int n, std::int32_t augen, bool gehalten = false)
 {
-    return QStringLiteral("Würfel %1: ").arg(n) + (augen == 0 ? QStringLiteral("leer") : QString::number(augen));
+    return QStringLiteral("Würfel %1: ").arg(n) + (augen == 0 ? QStringLiteral("leer") : QString::number(augen))
+        + (gehalten ? QStringLiteral(", gehalten") : QString());
 }
 
 // A hold box named by its die and, while the die shows one, its face.
@@ -78,10 +79,10 @@ TVorleser::TVorleser(QWidget& fenster, Ui::FrmMainLayout& form)
         summe->setAccessibleDescription(OhneDoppelpunkt(beschriftung->text()));
 }
 
-void TVorleser::SageWuerfel(int n, std::int32_t augen)
+void TVorleser::SageWuerfel(int n, std::int32_t augen, bool gehalten)
 {
     // What the picture shows, for those who cannot see it.
-    WuerfelBild(&m_fenster, n)->setAccessibleName(WuerfelName(n, augen));
+    WuerfelBild(&m_fenster, n)->setAccessibleName(WuerfelName(n, augen, gehalten));
     WuerfelKaestchen(&m_fenster, n)->setAccessibleName(KaestchenName(n, augen));
 }
 

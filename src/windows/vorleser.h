@@ -20,8 +20,9 @@ public:
     // Names every control of the window that needs more than its text.
     TVorleser(QWidget& fenster, Ui::FrmMainLayout& form);
 
-    // Die n shows augen (0: no value): its picture and its box say so.
-    void SageWuerfel(int n, std::int32_t augen);
+    // Die n shows augen (0: no value), held or not: its picture and its
+    // box say so.
+    void SageWuerfel(int n, std::int32_t augen, bool gehalten);
 
     // Entries that can be entered now are tab stops; with the dice rolled
     // (eintragbar), each tells what it would score.
