@@ -31,9 +31,6 @@ TFrmMain* FrmMain = nullptr;
 
 namespace {
 
-// LaSpieler never shrinks below this when a long text has to fit.
-constexpr int C_KLEINSTE_SCHRIFT = 11;
-
 // The frame round a held die: the green of the player line, three pixels
 // wide, plain on the white die and the wood alike.
 const QColor C_HALTEFARBE{0, 128, 0};
@@ -98,6 +95,9 @@ TFrmMain::TFrmMain(QWidget* parent)
     // Only the main window carries the game's icon; the dialogs' frames have none.
     setWindowIcon(Programmsymbol());
 
+    // LaSpieler keeps its one size: a text too long for the room left of the
+    // window's edge is cut, whole in its tooltip and for screen readers.
+    LaSpieler->setGroessteBreite(ImHintergrund->width() - LaSpieler->x() - 8);
     WuerfelBilder = LadeWuerfelBilder(BrauchtDoppelteBilder(this));
     AktuellerSpieler = 0;
     // Qt paints every window double-buffered already.
@@ -198,30 +198,9 @@ void TFrmMain::ZeigeTabStoppsUndVorschau()
     m_vorleser->ZeigeTabStoppsUndVorschau(Spieler[AktuellerSpieler], Wurf, eintragbar);
 }
 
-void TFrmMain::PasseSpielerSchriftAn()
-{
-    // The layout's size is the largest; a text too long for the room left of
-    // the window's edge gets a smaller one.
-    static const char* const C_GROESSE = "pixelSizeLayout";
-    if (!LaSpieler->property(C_GROESSE).isValid())
-        LaSpieler->setProperty(C_GROESSE, LaSpieler->font().pixelSize());
-    const int platz = ImHintergrund->width() - LaSpieler->x() - 8;
-    QFont schrift = LaSpieler->font();
-    int groesse = LaSpieler->property(C_GROESSE).toInt();
-    for (; groesse > C_KLEINSTE_SCHRIFT; --groesse) {
-        schrift.setPixelSize(groesse);
-        if (QFontMetrics(schrift).horizontalAdvance(LaSpieler->text()) <= platz)
-            break;
-    }
-    schrift.setPixelSize(groesse);
-    if (schrift != LaSpieler->font())
-        LaSpieler->setFont(schrift);
-}
-
 void TFrmMain::ZeigeSpielerText(const QString& text)
 {
     LaSpieler->setText(text);
-    PasseSpielerSchriftAn();
     if (!LaSpieler->accessibleName().isEmpty())
         LaSpieler->setAccessibleName(QString());
 }

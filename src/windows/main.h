@@ -165,8 +165,6 @@ private:
     class ComputerTischImFenster;
     std::unique_ptr<ComputerTischImFenster> m_computerTisch;
     TComputerSitze* m_computer = nullptr;
-    // Fits LaSpieler's font to its text, so that long texts stay inside the window.
-    void PasseSpielerSchriftAn();
 };
 
 // The program's one main window.
