@@ -48,7 +48,7 @@ const TEintrag* EintragFuerHandler(const char* handler, int tag = 0)
 
 QString Versuche(std::int32_t uebrig)
 {
-    return QStringLiteral("[Versuche: ") + QString::number(uebrig) + QStringLiteral("]");
+    return TFrmMain::tr("[Versuche: %1]").arg(uebrig);
 }
 
 // The caption of an entry's row, as the card shows it beside the entry. Read
@@ -185,7 +185,7 @@ void TFrmMain::BeendentAltF41Click()
 
 void TFrmMain::ZeigeSpielstand(const TSpieler& s)
 {
-    ZeigeSpielerText(AusAnsi(s.Name) + QStringLiteral(" ist an der Reihe!"));
+    ZeigeSpielerText(tr("%1 ist an der Reihe!").arg(AusAnsi(s.Name)));
 
     ZeigeKarte(this, s);
     ZeigeTabStoppsUndVorschau();
@@ -305,7 +305,7 @@ void TFrmMain::NeuesSpiel1Click()
     HaltenErlaubt = false;
 
     WarteAufWeiter = false;
-    BtnWuerfeln->setText(QStringLiteral("Würfeln"));
+    BtnWuerfeln->setText(tr("Würfeln"));
     SchalteEintraege(true);
     // No entry can be scored before the first roll, whatever the last game left.
     ZeigeTabStoppsUndVorschau();
@@ -319,7 +319,7 @@ void TFrmMain::BtnWuerfelnClick()
     const bool vonTastatur = m_tastatur->VonTastatur(BtnWuerfeln);
     if (WarteAufWeiter) {
         WarteAufWeiter = false;
-        BtnWuerfeln->setText(QStringLiteral("Würfeln"));
+        BtnWuerfeln->setText(tr("Würfeln"));
         NaechsterSpieler();
         ZeigeSpielstand(Spieler[AktuellerSpieler]);
         SchalteEintraege(true);
@@ -376,8 +376,8 @@ void TFrmMain::NachEintrag(TWurfStatus& wurf)
     if (AnzahlSpieler >= 2) {
         SchalteEintraege(false);
         WarteAufWeiter = true;
-        ZeigeSpielerText(QStringLiteral("Nächster Spieler..."));
-        BtnWuerfeln->setText(QStringLiteral("Weiter"));
+        ZeigeSpielerText(tr("Nächster Spieler..."));
+        BtnWuerfeln->setText(tr("Weiter"));
     }
 }
 
@@ -386,7 +386,7 @@ void TFrmMain::NaechsterSpieler()
     AktuellerSpieler += 1;
     if (AktuellerSpieler >= AnzahlSpieler)
         AktuellerSpieler = 0;
-    ZeigeSpielerText(AusAnsi(Spieler[AktuellerSpieler].Name) + QStringLiteral(" ist an der Reihe!"));
+    ZeigeSpielerText(tr("%1 ist an der Reihe!").arg(AusAnsi(Spieler[AktuellerSpieler].Name)));
 }
 
 void TFrmMain::SchalteEintraege(bool an)
@@ -401,7 +401,7 @@ void TFrmMain::LaBonusWuerfelClick(KlickLabel* /*sender*/)
         return;
     const bool vonTastatur = m_tastatur->VonTastatur(LaBonusWuerfel);
     NimmBonusWuerfel();
-    SageAn(QStringLiteral("Bonuswürfel aktiviert: ein Wurf mehr. ") + VersucheGesprochen(3 - Wurf.AnzahlWuerfe),
+    SageAn(tr("Bonuswürfel aktiviert: ein Wurf mehr.") + QLatin1Char(' ') + VersucheGesprochen(3 - Wurf.AnzahlWuerfe),
           vonTastatur);
 }
 
@@ -425,7 +425,7 @@ void TFrmMain::Eintragen(const TEintrag* eintrag)
     // "17+4 Chance:" plays its card game in message dialogs right here.
     const std::int32_t punkte = eintrag->Regel(Wurf.Wuerfel.data());
     TrageEin(*eintrag, punkte,
-             EintragsBeschriftung(label) + QStringLiteral(": ") + PunkteText(punkte) + QStringLiteral(" eingetragen."),
+             tr("%1: %2 eingetragen.").arg(EintragsBeschriftung(label), PunkteText(punkte)),
              vonTastatur);
 }
 
@@ -474,13 +474,13 @@ void TFrmMain::PruefeSpielende()
 void TFrmMain::Spielende()
 {
     const std::string& name = Spieler[Sieger(Spieler.data(), AnzahlSpieler)].Name;
-    ZeigeSpielerText(AusAnsi(name) + QStringLiteral(" gewinnt!"));
+    ZeigeSpielerText(tr("%1 gewinnt!").arg(AusAnsi(name)));
 
     // The first window of the end says it all to screen readers: the
     // congratulation with two or more players, else the list.
     if (AnzahlSpieler > 1) {
         SageVorDerNaechstenMeldung(Endansage());
-        ZeigeMeldung(NachAnsi(QStringLiteral("Herzlichen Glückwunsch!!!\n")) + name + " gewinnt das Spiel!",
+        ZeigeMeldung(NachAnsi(tr("Herzlichen Glückwunsch!!!\n%1 gewinnt das Spiel!").arg(AusAnsi(name))),
                      MeldungsArt::Information, Knoepfe::Ok);
         SageVorDerNaechstenMeldung(QString());
     } else if (FrmHighscore) {

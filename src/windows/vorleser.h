@@ -5,6 +5,7 @@
 
 #include "Type.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -16,6 +17,8 @@ class FrmMainLayout;
 QString VersucheGesprochen(std::int32_t uebrig);
 
 class TVorleser {
+    Q_DECLARE_TR_FUNCTIONS(TVorleser)
+
 public:
     // Names every control of the window that needs more than its text.
     TVorleser(QWidget& fenster, Ui::FrmMainLayout& form);
