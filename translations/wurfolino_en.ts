@@ -424,6 +424,33 @@
     </message>
 </context>
 <context>
+    <name>Karte</name>
+    <message>
+        <source>%1, belegt</source>
+        <translation>%1, used</translation>
+    </message>
+    <message>
+        <source>%1, offen</source>
+        <translation>%1, open</translation>
+    </message>
+    <message>
+        <source>&lt;aktivieren&gt;</source>
+        <translation>&lt;activate&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;eintragen&gt;</source>
+        <translation>&lt;score&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Punkt</source>
+        <translation>%1 point</translation>
+    </message>
+    <message>
+        <source>%1 Punkte</source>
+        <translation>%1 points</translation>
+    </message>
+</context>
+<context>
     <name>Meldung</name>
     <message>
         <source>Warnung</source>
@@ -463,6 +490,97 @@ The program ends.</translation>
     </message>
 </context>
 <context>
+    <name>TComputerSitze</name>
+    <message>
+        <source>17+4: Karten %1 (%2)</source>
+        <translation>17+4: cards %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, überboten: %1.</source>
+        <translation>, over 21: %1.</translation>
+    </message>
+    <message>
+        <source>, Bank %1 (%2)</source>
+        <translation>, bank %1 (%2)</translation>
+    </message>
+    <message>
+        <source>die Bank überbietet</source>
+        <translation>the bank goes over 21</translation>
+    </message>
+    <message>
+        <source>unentschieden</source>
+        <translation>a tie</translation>
+    </message>
+    <message>
+        <source>gewonnen</source>
+        <translation>won</translation>
+    </message>
+    <message>
+        <source>&amp;Tipp</source>
+        <translation>&amp;Tip</translation>
+    </message>
+    <message>
+        <source>%1 nimmt den Bonuswürfel.</source>
+        <translation>%1 takes the bonus die.</translation>
+    </message>
+    <message>
+        <source>%1 behält keinen Würfel.</source>
+        <translation>%1 keeps no die.</translation>
+    </message>
+    <message>
+        <source>%1 behält: %2.</source>
+        <translation>%1 keeps: %2.</translation>
+    </message>
+    <message>
+        <source>%1 würfelt: %2.</source>
+        <translation>%1 rolls: %2.</translation>
+    </message>
+    <message>
+        <source>%1 spielt %2</source>
+        <translation>%1 plays %2</translation>
+    </message>
+    <message>
+        <source>%1 trägt ein: %2: %3.</source>
+        <translation>%1 scores: %2: %3.</translation>
+    </message>
+    <message>
+        <source>%1 ist an der Reihe!</source>
+        <translation>%1&apos;s turn!</translation>
+    </message>
+    <message>
+        <source>%1 eintragen</source>
+        <translation>score %1</translation>
+    </message>
+    <message>
+        <source>würfeln</source>
+        <translation>roll</translation>
+    </message>
+    <message>
+        <source>keinen Würfel behalten und würfeln</source>
+        <translation>keep no die and roll</translation>
+    </message>
+    <message>
+        <source>Würfel %1 behalten und würfeln</source>
+        <translation>keep dice %1 and roll</translation>
+    </message>
+    <message>
+        <source>Bonuswürfel aktivieren, %1</source>
+        <translation>activate the bonus die, %1</translation>
+    </message>
+    <message>
+        <source>Tipp: %1. Am Ende etwa %2.</source>
+        <translation>Tip: %1. About %2 at the end.</translation>
+    </message>
+    <message>
+        <source>Jetzt gibt es keinen Tipp.</source>
+        <translation>No tip now.</translation>
+    </message>
+    <message>
+        <source>Mit einem Tipp zählt das Ergebnis von %1 in diesem Spiel nicht für die Highscoreliste.</source>
+        <translation>With a tip, the result of %1 in this game does not count for the high scores.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmAbout</name>
     <message>
         <source>%1, Version %2</source>
@@ -474,6 +592,51 @@ The program ends.</translation>
     <message>
         <source>leer</source>
         <translation>empty</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmMain</name>
+    <message>
+        <source>[Versuche: %1]</source>
+        <translation>[Tries: %1]</translation>
+    </message>
+    <message>
+        <source>Keine Würfe mehr: bitte eintragen.</source>
+        <translation>No rolls left: please score.</translation>
+    </message>
+    <message>
+        <source>%1 ist an der Reihe!</source>
+        <translation>%1&apos;s turn!</translation>
+    </message>
+    <message>
+        <source>Würfeln</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Nächster Spieler...</source>
+        <translation>Next player...</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Bonuswürfel aktiviert: ein Wurf mehr.</source>
+        <translation>Bonus die activated: one more roll.</translation>
+    </message>
+    <message>
+        <source>%1: %2 eingetragen.</source>
+        <translation>%1: %2 scored.</translation>
+    </message>
+    <message>
+        <source>%1 gewinnt!</source>
+        <translation>%1 wins!</translation>
+    </message>
+    <message>
+        <source>Herzlichen Glückwunsch!!!
+%1 gewinnt das Spiel!</source>
+        <translation>Congratulations!!!
+%1 wins the game!</translation>
     </message>
 </context>
 <context>
@@ -509,6 +672,112 @@ The program ends.</translation>
     <message>
         <source>Datei %1 kann nicht geöffnet werden</source>
         <translation>Cannot open the file %1</translation>
+    </message>
+</context>
+<context>
+    <name>TMeldungstexte</name>
+    <message>
+        <source>Sie haben überboten und bekommen keine Punkte!</source>
+        <translation>You went over 21 and get no points!</translation>
+    </message>
+    <message>
+        <source>Die Bank überbietet, Sie haben gewonnen und erhalten die doppelte Punktmenge Ihres Einsatzes!</source>
+        <translation>The bank went over 21: you have won and get twice the points of your stake!</translation>
+    </message>
+    <message>
+        <source>Die Bank erzielt ein Unentschieden! Sie erhalten die Punkte Ihres Einsatzes!</source>
+        <translation>The bank ties! You get the points of your stake!</translation>
+    </message>
+    <message>
+        <source>Sie haben gewonnen und erhalten die doppelte Punktmenge Ihres Einsatzes!</source>
+        <translation>You have won and get twice the points of your stake!</translation>
+    </message>
+    <message>
+        <source>Bisherige Summe: &apos;%1&apos;
+Möchten Sie eine weitere Karte ziehen?
+(Achtung: Sie dürfen 21 nicht überbieten!)</source>
+        <translation>Sum so far: &apos;%1&apos;
+Would you like to draw another card?
+(Careful: you must not go over 21!)</translation>
+    </message>
+    <message>
+        <source>%1() - Fehler beim Öffnen der Highscore-Datei: &apos;%2&apos; !!!</source>
+        <translation>%1() - Error opening the high score file: &apos;%2&apos; !!!</translation>
+    </message>
+    <message>
+        <source>%1() - Ungültige Checksumme in Highscore-Datei: &apos;%2&apos; !!!</source>
+        <translation>%1() - Invalid checksum in the high score file: &apos;%2&apos; !!!</translation>
+    </message>
+    <message>
+        <source>Eine leere Highscoreliste wird erzeugt...</source>
+        <translation>An empty high score list is made...</translation>
+    </message>
+</context>
+<context>
+    <name>TVorleser</name>
+    <message>
+        <source>ein Wurf mehr</source>
+        <translation>one more roll</translation>
+    </message>
+    <message>
+        <source>Punkte erst nach dem Spiel gegen die Bank</source>
+        <translation>points only after the game against the bank</translation>
+    </message>
+    <message>
+        <source>Punkte erst beim Eintragen ausgelost</source>
+        <translation>points drawn only when scored</translation>
+    </message>
+    <message>
+        <source>ergibt %1</source>
+        <translation>gives %1</translation>
+    </message>
+    <message>
+        <source>Würfel %1: leer</source>
+        <translation>Die %1: empty</translation>
+    </message>
+    <message>
+        <source>Würfel %1: %2</source>
+        <translation>Die %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, gehalten</source>
+        <translation>%1, held</translation>
+    </message>
+    <message>
+        <source>Würfel %1 behalten</source>
+        <translation>Keep die %1</translation>
+    </message>
+    <message>
+        <source>Würfel %1: %2, behalten</source>
+        <translation>Die %1: %2, keep</translation>
+    </message>
+    <message>
+        <source>Versuche: %1.</source>
+        <translation>Tries: %1.</translation>
+    </message>
+    <message>
+        <source>Taste %1</source>
+        <translation>Key %1</translation>
+    </message>
+    <message>
+        <source>Taste W</source>
+        <translation>Key W</translation>
+    </message>
+    <message>
+        <source>Behalten: keiner.</source>
+        <translation>Kept: none.</translation>
+    </message>
+    <message>
+        <source>Behalten: Würfel %1.</source>
+        <translation>Kept: dice %1.</translation>
+    </message>
+    <message>
+        <source>Gewürfelt: %1.</source>
+        <translation>Rolled: %1.</translation>
+    </message>
+    <message>
+        <source>Spielende. Endstand: %1.</source>
+        <translation>Game over. Final score: %1.</translation>
     </message>
 </context>
 </TS>

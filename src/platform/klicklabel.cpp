@@ -7,6 +7,8 @@
 #include <QDynamicPropertyChangeEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -100,14 +102,52 @@ void KlickLabel::setAutoSize(bool an)
 {
     m_autoSize = an;
     if (an)
-        adjustSize();
+        PasseGroesseAn();
 }
 
 void KlickLabel::setText(const QString& text)
 {
     QLabel::setText(text);
     if (m_autoSize)
-        adjustSize();
+        PasseGroesseAn();
+}
+
+void KlickLabel::setGroessteBreite(int breite)
+{
+    m_groessteBreite = breite;
+    if (m_autoSize)
+        PasseGroesseAn();
+}
+
+bool KlickLabel::Abgeschnitten() const
+{
+    return m_groessteBreite > 0 && sizeHint().width() > width();
+}
+
+void KlickLabel::PasseGroesseAn()
+{
+    adjustSize();
+    if (m_groessteBreite <= 0)
+        return;
+    if (width() > m_groessteBreite)
+        resize(m_groessteBreite, height());
+    const QString hinweis = Abgeschnitten() ? text() : QString();
+    if (toolTip() != hinweis)
+        setToolTip(hinweis);
+}
+
+void KlickLabel::paintEvent(QPaintEvent* ereignis)
+{
+    if (!Abgeschnitten()) {
+        MitFokusRahmen<QLabel>::paintEvent(ereignis);
+        return;
+    }
+    // One line in the label's own font, cut where the room ends.
+    QPainter maler(this);
+    const QRect flaeche = contentsRect();
+    const QString gekuerzt = fontMetrics().elidedText(text(), Qt::ElideRight, flaeche.width());
+    style()->drawItemText(&maler, flaeche, int(alignment()) | Qt::TextSingleLine, palette(), isEnabled(), gekuerzt,
+                          foregroundRole());
 }
 
 void KlickLabel::Klicke()
@@ -146,7 +186,7 @@ bool KlickLabel::event(QEvent* ereignis)
         // Fonts arrive after construction (pixel sizes from the layout).
         if (m_autoSize) {
             const bool ergebnis = QLabel::event(ereignis);
-            adjustSize();
+            PasseGroesseAn();
             return ergebnis;
         }
         break;

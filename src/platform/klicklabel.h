@@ -46,6 +46,12 @@ public:
     // Replaces QLabel::setText so that the size follows the caption.
     void setText(const QString& text);
 
+    // A label sized to its text grows no wider than breite (0: no limit); a
+    // longer text is cut with an ellipsis, and its tooltip shows it whole.
+    // text() and what screen readers hear stay the whole text.
+    void setGroessteBreite(int breite);
+    bool Abgeschnitten() const;
+
     // What a click of the left button does: nothing while disabled.
     void Klicke();
     // Whether a click does anything at all: enabled, with a handler.
@@ -68,8 +74,12 @@ protected:
     void enterEvent(QEnterEvent* ereignis) override;
     void leaveEvent(QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
 
 private:
+    // adjustSize within the widest width, and the tooltip of a cut text.
+    void PasseGroesseAn();
+    int m_groessteBreite = 0;
     int m_tag = 0;
     QColor m_hintergrund;
     bool m_autoSize = false;

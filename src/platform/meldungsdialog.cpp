@@ -17,7 +17,18 @@ QString& Vorspann()
     static QString vorspann;
     return vorspann;
 }
+
+std::function<QString(const QString&)>& Uebersetzung()
+{
+    static std::function<QString(const QString&)> uebersetze;
+    return uebersetze;
+}
 } // namespace
+
+void SetzeMeldungsUebersetzung(std::function<QString(const QString&)> uebersetze)
+{
+    Uebersetzung() = std::move(uebersetze);
+}
 
 void SageVorDerNaechstenMeldung(const QString& vorspann)
 {
@@ -43,7 +54,8 @@ Antwort QtMeldung(const std::string& text, MeldungsArt art, Knoepfe knoepfe)
         break;
     }
 
-    QMessageBox box(symbol, titel, AusAnsi(text), QMessageBox::NoButton, QApplication::activeWindow());
+    const QString inhalt = Uebersetzung() ? Uebersetzung()(AusAnsi(text)) : AusAnsi(text);
+    QMessageBox box(symbol, titel, inhalt, QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     // The text label keeps its text in its name, after what is to be said first.
     if (const QString vorspann = std::exchange(Vorspann(), QString()); !vorspann.isEmpty())

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 
 // Shows the dialog and waits; text is Windows-1252.
@@ -18,6 +19,10 @@ void SageVorDerNaechstenMeldung(const QString& vorspann);
 
 // Installs QtMeldung into the rules' message seam.
 void InstalliereMeldungsDialog();
+
+// What turns a message's text, made in German below the windows, into the
+// language shown; none (the start) shows it as it comes.
+void SetzeMeldungsUebersetzung(std::function<QString(const QString&)> uebersetze);
 
 // Installs into the rules' check seam: a failed check is shown in the error
 // box (expression, source and line) before the program ends.

@@ -39,14 +39,14 @@ int Summe(const std::vector<int>& zahlen)
 QString KartenText(const T17und4Spiel& spiel)
 {
     const int eigene = Summe(spiel.karten);
-    QString text = QStringLiteral("17+4: Karten %1 (%2)").arg(Liste(spiel.karten)).arg(eigene);
+    QString text = TComputerSitze::tr("17+4: Karten %1 (%2)").arg(Liste(spiel.karten)).arg(eigene);
     if (spiel.bank.empty())
-        return text + QStringLiteral(", überboten: ") + PunkteText(spiel.punkte) + QLatin1Char('.');
+        return text + TComputerSitze::tr(", überboten: %1.").arg(PunkteText(spiel.punkte));
     const int bank = Summe(spiel.bank);
-    text += QStringLiteral(", Bank %1 (%2)").arg(Liste(spiel.bank)).arg(bank);
-    const QString ausgang = bank > 21 ? QStringLiteral("die Bank überbietet")
-        : bank == eigene             ? QStringLiteral("unentschieden")
-                                     : QStringLiteral("gewonnen");
+    text += TComputerSitze::tr(", Bank %1 (%2)").arg(Liste(spiel.bank)).arg(bank);
+    const QString ausgang = bank > 21 ? TComputerSitze::tr("die Bank überbietet")
+        : bank == eigene             ? TComputerSitze::tr("unentschieden")
+                                     : TComputerSitze::tr("gewonnen");
     return text + QStringLiteral(", ") + ausgang + QStringLiteral(": ") + PunkteText(spiel.punkte) + QLatin1Char('.');
 }
 
@@ -73,7 +73,7 @@ TComputerSitze::TComputerSitze(QMainWindow& fenster, Ui::FrmMainLayout& form, co
     m_takt->setSingleShot(true);
     connect(m_takt, &QTimer::timeout, this, &TComputerSitze::ComputerZugSchritt);
 
-    m_tipp = new QAction(QStringLiteral("&Tipp"), &fenster);
+    m_tipp = new QAction(tr("&Tipp"), &fenster);
     m_tipp->setObjectName(QStringLiteral("Tipp1"));
     // T works wherever the focus rests in the window.
     m_tipp->setShortcut(QKeySequence(Qt::Key_T));
@@ -177,7 +177,7 @@ void TComputerSitze::ComputerZugSchritt()
         if (DarfBonusWuerfelNehmen(spieler, m_tisch.Wurf))
             m_zuege.NimmBonusWuerfel();
         m_plan->art = TComputerZug::Art::Wuerfeln;
-        ZeigeUndSage(NameAmZug() + QStringLiteral(" nimmt den Bonuswürfel."));
+        ZeigeUndSage(tr("%1 nimmt den Bonuswürfel.").arg(NameAmZug()));
         break;
     case TComputerZug::Art::Wuerfeln:
         if (m_tisch.HaltenErlaubt && !m_haeltSchon)
@@ -205,8 +205,8 @@ void TComputerSitze::ComputerZugHalten()
     }
     m_haeltSchon = true;
     const QString name = NameAmZug();
-    ZeigeUndSage(behalten.empty() ? name + QStringLiteral(" behält keinen Würfel.")
-                                    : name + QStringLiteral(" behält: ") + Liste(behalten) + QLatin1Char('.'));
+    ZeigeUndSage(behalten.empty() ? tr("%1 behält keinen Würfel.").arg(name)
+                                    : tr("%1 behält: %2.").arg(name, Liste(behalten)));
 }
 
 void TComputerSitze::ComputerZugWuerfeln()
@@ -215,7 +215,7 @@ void TComputerSitze::ComputerZugWuerfeln()
     m_plan.reset();
     m_haeltSchon = false;
     const std::vector<int> augen(m_tisch.Wurf.Wuerfel.begin(), m_tisch.Wurf.Wuerfel.end());
-    ZeigeUndSage(NameAmZug() + QStringLiteral(" würfelt: ") + Liste(augen) + QLatin1Char('.'));
+    ZeigeUndSage(tr("%1 würfelt: %2.").arg(NameAmZug(), Liste(augen)));
 }
 
 void TComputerSitze::ComputerZugEintragen()
@@ -226,16 +226,16 @@ void TComputerSitze::ComputerZugEintragen()
     // for a while before the entry is made.
     if (eintrag.Regel == Spiele17und4 && !m_karten) {
         m_karten = Spiele17und4Mit(m_tisch.Wurf.Wuerfel.data(), zugrechner::Ziehe17und4);
-        ZeigeUndSage(name + QStringLiteral(" spielt ") + KartenText(*m_karten));
+        ZeigeUndSage(tr("%1 spielt %2").arg(name, KartenText(*m_karten)));
         return;
     }
     const std::int32_t punkte = m_karten ? m_karten->punkte : eintrag.Regel(m_tisch.Wurf.Wuerfel.data());
     m_plan.reset();
     m_karten.reset();
     m_zuege.TrageEin(eintrag, punkte,
-                     name + QStringLiteral(" trägt ein: ")
-                         + OhneDoppelpunkt(BeschriftungsLabel(&m_fenster, eintrag)->text()) + QStringLiteral(": ")
-                         + PunkteText(punkte) + QLatin1Char('.'));
+                     tr("%1 trägt ein: %2: %3.")
+                         .arg(name, OhneDoppelpunkt(BeschriftungsLabel(&m_fenster, eintrag)->text()),
+                              PunkteText(punkte)));
 }
 
 void TComputerSitze::ZeigeUndSage(const QString& text)
@@ -250,7 +250,7 @@ bool TComputerSitze::DarfSpielerHandeln()
         return false;
     if (m_tippAngezeigt) {
         m_tippAngezeigt = false;
-        m_zuege.ZeigeSpielerText(NameAmZug() + QStringLiteral(" ist an der Reihe!"));
+        m_zuege.ZeigeSpielerText(tr("%1 ist an der Reihe!").arg(NameAmZug()));
     }
     return true;
 }
@@ -262,23 +262,21 @@ QString TComputerSitze::TippText(const TComputerZug& zug) const
     QString rat;
     if (zug.art == TComputerZug::Art::Eintragen) {
         const TEintrag& e = Eintraege[zug.eintrag];
-        rat = OhneDoppelpunkt(BeschriftungsLabel(&m_fenster, e)->text()) + QStringLiteral(" eintragen")
+        rat = tr("%1 eintragen").arg(OhneDoppelpunkt(BeschriftungsLabel(&m_fenster, e)->text()))
             + EintragsPunkte(e, m_tisch.Wurf.Wuerfel.data());
     } else if (!m_tisch.HaltenErlaubt) {
-        rat = QStringLiteral("würfeln");
+        rat = tr("würfeln");
     } else {
         QStringList behalten;
         for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
             if (zug.behalten[n - 1])
                 behalten << QString::number(n);
-        rat = behalten.isEmpty() ? QStringLiteral("keinen Würfel behalten und würfeln")
-                                 : QStringLiteral("Würfel ") + behalten.join(QStringLiteral(", "))
-                + QStringLiteral(" behalten und würfeln");
+        rat = behalten.isEmpty() ? tr("keinen Würfel behalten und würfeln")
+                                 : tr("Würfel %1 behalten und würfeln").arg(behalten.join(QStringLiteral(", ")));
         if (zug.art == TComputerZug::Art::BonusWuerfel)
-            rat = QStringLiteral("Bonuswürfel aktivieren, ") + rat;
+            rat = tr("Bonuswürfel aktivieren, %1").arg(rat);
     }
-    return QStringLiteral("Tipp: ") + rat + QStringLiteral(". Am Ende etwa ")
-        + PunkteText(std::int32_t(std::lround(zug.erwartung))) + QLatin1Char('.');
+    return tr("Tipp: %1. Am Ende etwa %2.").arg(rat, PunkteText(std::int32_t(std::lround(zug.erwartung))));
 }
 
 void TComputerSitze::Tipp1Click()
@@ -288,14 +286,14 @@ void TComputerSitze::Tipp1Click()
     const bool moeglich = t.AnzahlSpieler > 0 && !t.WarteAufWeiter && !m_sitze.Computer[t.AktuellerSpieler]
         && !KarteVoll(t.Spieler[t.AktuellerSpieler]);
     if (!moeglich) {
-        m_zuege.SageAn(QStringLiteral("Jetzt gibt es keinen Tipp."));
+        m_zuege.SageAn(tr("Jetzt gibt es keinen Tipp."));
         return;
     }
     const int spieler = t.AktuellerSpieler;
     if (!m_sitze.Beraten[spieler]) {
         m_sitze.Beraten[spieler] = true;
-        ZeigeMeldung(NachAnsi(QStringLiteral("Mit einem Tipp zählt das Ergebnis von ")) + t.Spieler[spieler].Name
-                         + NachAnsi(QStringLiteral(" in diesem Spiel nicht für die Highscoreliste.")),
+        ZeigeMeldung(NachAnsi(tr("Mit einem Tipp zählt das Ergebnis von %1 in diesem Spiel nicht für die Highscoreliste.")
+                                  .arg(AusAnsi(t.Spieler[spieler].Name))),
                      MeldungsArt::Information, Knoepfe::Ok);
     }
     m_zuege.ZeigeSpielerText(TippText(BesterZug(t.Spieler[spieler], WurfFuerComputer())));

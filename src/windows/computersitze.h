@@ -8,6 +8,7 @@
 #include "computer.h"
 #include "spielzug.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -48,6 +49,8 @@ struct TSitze {
 };
 
 class TComputerSitze : public QObject {
+    Q_DECLARE_TR_FUNCTIONS(TComputerSitze)
+
 public:
     TComputerSitze(QMainWindow& fenster, Ui::FrmMainLayout& form, const TSpielTisch& tisch, TComputerTisch& zuege,
                    TSitze sitze);

@@ -6,6 +6,7 @@
 #include "plattform.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 
 namespace {
 
@@ -52,8 +53,8 @@ QString EintragsBeschriftung(const KlickLabel* label)
 void ZeigeEintrag(KlickLabel* label, std::int32_t wert, bool belegt)
 {
     label->setText(QString::number(wert));
-    label->setAccessibleDescription(EintragsBeschriftung(label)
-                                    + (belegt ? QStringLiteral(", belegt") : QStringLiteral(", offen")));
+    label->setAccessibleDescription(belegt ? QCoreApplication::translate("Karte", "%1, belegt").arg(EintragsBeschriftung(label))
+                                           : QCoreApplication::translate("Karte", "%1, offen").arg(EintragsBeschriftung(label)));
     if (belegt) {
         label->unsetCursor();
         MarkiereBelegt(label);
@@ -65,7 +66,8 @@ void ZeigeEintrag(KlickLabel* label, std::int32_t wert, bool belegt)
 
 void MarkiereOffen(KlickLabel* label)
 {
-    label->setText(IstBonusWuerfel(label) ? QStringLiteral("<aktivieren>") : QStringLiteral("<eintragen>"));
+    label->setText(IstBonusWuerfel(label) ? QCoreApplication::translate("Karte", "<aktivieren>")
+                                          : QCoreApplication::translate("Karte", "<eintragen>"));
     label->setSchriftfarbe(clRed);
 }
 

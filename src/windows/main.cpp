@@ -1,6 +1,7 @@
 #include "main.h"
 
 #include "about.h"
+#include "bildmarke.h"
 #include "datei.h"
 #include "farben.h"
 #include "festerdialog.h"
@@ -20,6 +21,7 @@
 #include <QCloseEvent>
 #include <QImage>
 #include <QLayout>
+#include <QMouseEvent>
 
 #include <chrono>
 #include <cstring>
@@ -29,8 +31,10 @@ TFrmMain* FrmMain = nullptr;
 
 namespace {
 
-// LaSpieler never shrinks below this when a long text has to fit.
-constexpr int C_KLEINSTE_SCHRIFT = 11;
+// The frame round a held die: the green of the player line, three pixels
+// wide, plain on the white die and the wood alike.
+const QColor C_HALTEFARBE{0, 128, 0};
+constexpr int C_HALTEBREITE = 3;
 
 // The entry that a click handler stands for; the shared handlers of the
 // upper block and the two Pasch entries tell their entries by the tag.
@@ -44,7 +48,7 @@ const TEintrag* EintragFuerHandler(const char* handler, int tag = 0)
 
 QString Versuche(std::int32_t uebrig)
 {
-    return QStringLiteral("[Versuche: ") + QString::number(uebrig) + QStringLiteral("]");
+    return TFrmMain::tr("[Versuche: %1]").arg(uebrig);
 }
 
 // The caption of an entry's row, as the card shows it beside the entry. Read
@@ -91,6 +95,9 @@ TFrmMain::TFrmMain(QWidget* parent)
     // Only the main window carries the game's icon; the dialogs' frames have none.
     setWindowIcon(Programmsymbol());
 
+    // LaSpieler keeps its one size: a text too long for the room left of the
+    // window's edge is cut, whole in its tooltip and for screen readers.
+    LaSpieler->setGroessteBreite(ImHintergrund->width() - LaSpieler->x() - 8);
     WuerfelBilder = LadeWuerfelBilder(BrauchtDoppelteBilder(this));
     AktuellerSpieler = 0;
     // Qt paints every window double-buffered already.
@@ -103,6 +110,16 @@ TFrmMain::TFrmMain(QWidget* parent)
     m_computer = new TComputerSitze(*this, *this, *this, *m_computerTisch, TSitze{Computer, Beraten, ComputerPauseMs});
     Tipp1 = m_computer->Tipp();
     m_tastatur = new TTastatur(*this, *this);
+    m_tastatur->BeiGesperrtemWurf([this] {
+        // A key that does nothing says why, where a reader hears it.
+        if (AnzahlSpieler > 0 && !WarteAufWeiter && !DarfWuerfeln(Wurf) && !ComputerAmZug())
+            SageAn(tr("Keine Würfe mehr: bitte eintragen."), true);
+    });
+    for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
+        m_marken[n - 1] = std::make_unique<BildMarke>(WuerfelBild(this, n), C_HALTEFARBE, C_HALTEBREITE);
+        connect(WuerfelKaestchen(this, n), &QCheckBox::toggled, this, [this, n] { ZeigeGehalten(n); });
+        WuerfelBild(this, n)->installEventFilter(this);
+    }
     adjustSize();
     ZentriereAufBildschirm(this);
     FormCreate();
@@ -168,7 +185,7 @@ void TFrmMain::BeendentAltF41Click()
 
 void TFrmMain::ZeigeSpielstand(const TSpieler& s)
 {
-    ZeigeSpielerText(AusAnsi(s.Name) + QStringLiteral(" ist an der Reihe!"));
+    ZeigeSpielerText(tr("%1 ist an der Reihe!").arg(AusAnsi(s.Name)));
 
     ZeigeKarte(this, s);
     ZeigeTabStoppsUndVorschau();
@@ -181,30 +198,9 @@ void TFrmMain::ZeigeTabStoppsUndVorschau()
     m_vorleser->ZeigeTabStoppsUndVorschau(Spieler[AktuellerSpieler], Wurf, eintragbar);
 }
 
-void TFrmMain::PasseSpielerSchriftAn()
-{
-    // The layout's size is the largest; a text too long for the room left of
-    // the window's edge gets a smaller one.
-    static const char* const C_GROESSE = "pixelSizeLayout";
-    if (!LaSpieler->property(C_GROESSE).isValid())
-        LaSpieler->setProperty(C_GROESSE, LaSpieler->font().pixelSize());
-    const int platz = ImHintergrund->width() - LaSpieler->x() - 8;
-    QFont schrift = LaSpieler->font();
-    int groesse = LaSpieler->property(C_GROESSE).toInt();
-    for (; groesse > C_KLEINSTE_SCHRIFT; --groesse) {
-        schrift.setPixelSize(groesse);
-        if (QFontMetrics(schrift).horizontalAdvance(LaSpieler->text()) <= platz)
-            break;
-    }
-    schrift.setPixelSize(groesse);
-    if (schrift != LaSpieler->font())
-        LaSpieler->setFont(schrift);
-}
-
 void TFrmMain::ZeigeSpielerText(const QString& text)
 {
     LaSpieler->setText(text);
-    PasseSpielerSchriftAn();
     if (!LaSpieler->accessibleName().isEmpty())
         LaSpieler->setAccessibleName(QString());
 }
@@ -235,7 +231,45 @@ void TFrmMain::ZeigeWuerfelBild(int n, std::int32_t augen)
 {
     QLabel* bild = WuerfelBild(this, n);
     bild->setPixmap(WuerfelBilder[augen]);
-    m_vorleser->SageWuerfel(n, augen);
+    m_gezeigt[n - 1] = augen;
+    ZeigeGehalten(n);
+}
+
+void TFrmMain::ZeigeGehalten(int n)
+{
+    const std::int32_t augen = m_gezeigt[n - 1];
+    const bool gehalten = augen != 0 && WuerfelKaestchen(this, n)->isChecked();
+    if (m_marken[n - 1])
+        m_marken[n - 1]->setAn(gehalten);
+    m_vorleser->SageWuerfel(n, augen, gehalten);
+}
+
+void TFrmMain::KlickeWuerfel(int n)
+{
+    if (AnzahlSpieler == 0 || !HaltenErlaubt || WarteAufWeiter || !m_computer->DarfSpielerHandeln())
+        return;
+    // click() as the box's own click: toggled and clicked, and no focus.
+    WuerfelKaestchen(this, n)->click();
+}
+
+bool TFrmMain::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    const auto typ = ereignis->type();
+    if (typ == QEvent::MouseButtonPress || typ == QEvent::MouseButtonRelease || typ == QEvent::MouseButtonDblClick) {
+        for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
+            QLabel* bild = WuerfelBild(this, n);
+            if (objekt != bild)
+                continue;
+            const auto* maus = static_cast<QMouseEvent*>(ereignis);
+            if (maus->button() != Qt::LeftButton)
+                return false;
+            // Released over the die, as a button's click.
+            if (typ == QEvent::MouseButtonRelease && bild->rect().contains(maus->position().toPoint()))
+                KlickeWuerfel(n);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 void TFrmMain::ZeigeVersuche()
@@ -271,7 +305,7 @@ void TFrmMain::NeuesSpiel1Click()
     HaltenErlaubt = false;
 
     WarteAufWeiter = false;
-    BtnWuerfeln->setText(QStringLiteral("Würfeln"));
+    BtnWuerfeln->setText(tr("Würfeln"));
     SchalteEintraege(true);
     // No entry can be scored before the first roll, whatever the last game left.
     ZeigeTabStoppsUndVorschau();
@@ -285,7 +319,7 @@ void TFrmMain::BtnWuerfelnClick()
     const bool vonTastatur = m_tastatur->VonTastatur(BtnWuerfeln);
     if (WarteAufWeiter) {
         WarteAufWeiter = false;
-        BtnWuerfeln->setText(QStringLiteral("Würfeln"));
+        BtnWuerfeln->setText(tr("Würfeln"));
         NaechsterSpieler();
         ZeigeSpielstand(Spieler[AktuellerSpieler]);
         SchalteEintraege(true);
@@ -342,8 +376,8 @@ void TFrmMain::NachEintrag(TWurfStatus& wurf)
     if (AnzahlSpieler >= 2) {
         SchalteEintraege(false);
         WarteAufWeiter = true;
-        ZeigeSpielerText(QStringLiteral("Nächster Spieler..."));
-        BtnWuerfeln->setText(QStringLiteral("Weiter"));
+        ZeigeSpielerText(tr("Nächster Spieler..."));
+        BtnWuerfeln->setText(tr("Weiter"));
     }
 }
 
@@ -352,7 +386,7 @@ void TFrmMain::NaechsterSpieler()
     AktuellerSpieler += 1;
     if (AktuellerSpieler >= AnzahlSpieler)
         AktuellerSpieler = 0;
-    ZeigeSpielerText(AusAnsi(Spieler[AktuellerSpieler].Name) + QStringLiteral(" ist an der Reihe!"));
+    ZeigeSpielerText(tr("%1 ist an der Reihe!").arg(AusAnsi(Spieler[AktuellerSpieler].Name)));
 }
 
 void TFrmMain::SchalteEintraege(bool an)
@@ -367,7 +401,7 @@ void TFrmMain::LaBonusWuerfelClick(KlickLabel* /*sender*/)
         return;
     const bool vonTastatur = m_tastatur->VonTastatur(LaBonusWuerfel);
     NimmBonusWuerfel();
-    SageAn(QStringLiteral("Bonuswürfel aktiviert: ein Wurf mehr. ") + VersucheGesprochen(3 - Wurf.AnzahlWuerfe),
+    SageAn(tr("Bonuswürfel aktiviert: ein Wurf mehr.") + QLatin1Char(' ') + VersucheGesprochen(3 - Wurf.AnzahlWuerfe),
           vonTastatur);
 }
 
@@ -391,7 +425,7 @@ void TFrmMain::Eintragen(const TEintrag* eintrag)
     // "17+4 Chance:" plays its card game in message dialogs right here.
     const std::int32_t punkte = eintrag->Regel(Wurf.Wuerfel.data());
     TrageEin(*eintrag, punkte,
-             EintragsBeschriftung(label) + QStringLiteral(": ") + PunkteText(punkte) + QStringLiteral(" eingetragen."),
+             tr("%1: %2 eingetragen.").arg(EintragsBeschriftung(label), PunkteText(punkte)),
              vonTastatur);
 }
 
@@ -440,13 +474,13 @@ void TFrmMain::PruefeSpielende()
 void TFrmMain::Spielende()
 {
     const std::string& name = Spieler[Sieger(Spieler.data(), AnzahlSpieler)].Name;
-    ZeigeSpielerText(AusAnsi(name) + QStringLiteral(" gewinnt!"));
+    ZeigeSpielerText(tr("%1 gewinnt!").arg(AusAnsi(name)));
 
     // The first window of the end says it all to screen readers: the
     // congratulation with two or more players, else the list.
     if (AnzahlSpieler > 1) {
         SageVorDerNaechstenMeldung(Endansage());
-        ZeigeMeldung(NachAnsi(QStringLiteral("Herzlichen Glückwunsch!!!\n")) + name + " gewinnt das Spiel!",
+        ZeigeMeldung(NachAnsi(tr("Herzlichen Glückwunsch!!!\n%1 gewinnt das Spiel!").arg(AusAnsi(name))),
                      MeldungsArt::Information, Knoepfe::Ok);
         SageVorDerNaechstenMeldung(QString());
     } else if (FrmHighscore) {

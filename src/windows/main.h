@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 
+class BildMarke;
 class TTastatur;
 class TVorleser;
 
@@ -117,8 +118,13 @@ public:
     void ComputerZugSchritt();
     void Tipp1Click();
 
+    // A click on die n holds it or lets it go, as its box does: only after
+    // the first roll of the player's own turn.
+    void KlickeWuerfel(int n);
+
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void FormCreate();
@@ -142,6 +148,12 @@ private:
     void ZeigeVersuche();
     // Shows picture augen (0: no value) on die n and tells screen readers.
     void ZeigeWuerfelBild(int n, std::int32_t augen);
+    // Marks die n as held while its box is ticked and it shows a value, and
+    // names it so.
+    void ZeigeGehalten(int n);
+    // What each die shows now (0: no value), and the marks of the held ones.
+    std::array<std::int32_t, C_ANZAHL_WUERFEL> m_gezeigt{};
+    std::array<std::unique_ptr<BildMarke>, C_ANZAHL_WUERFEL> m_marken;
 
     // The last step of every entry: stores the score, ends the turn and says
     // what was entered.
@@ -153,8 +165,6 @@ private:
     class ComputerTischImFenster;
     std::unique_ptr<ComputerTischImFenster> m_computerTisch;
     TComputerSitze* m_computer = nullptr;
-    // Fits LaSpieler's font to its text, so that long texts stay inside the window.
-    void PasseSpielerSchriftAn();
 };
 
 // The program's one main window.

@@ -51,6 +51,22 @@ KlickLabel* NaechstesFeld(const QList<KlickLabel*>& links, const QList<KlickLabe
     return bestes;
 }
 
+// The letter a caption is found by: the first of its first word that
+// begins with a letter ("3er Pasch" by P), upper case; none for "1er".
+QChar Anfangsbuchstabe(const QString& beschriftung)
+{
+    for (const QString& wort : beschriftung.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (wort[0].isLetter())
+            return wort[0].toUpper();
+    return QChar();
+}
+
+// Keys that mean something else in the window: W rolls, T asks for a tip.
+bool TasteBelegt(QChar buchstabe)
+{
+    return buchstabe == QLatin1Char('W') || buchstabe == QLatin1Char('T');
+}
+
 } // namespace
 
 TTastatur::TTastatur(QMainWindow& fenster, Ui::FrmMainLayout& form)
@@ -83,6 +99,10 @@ void TTastatur::OrdneTabFolge()
     if (ende.size() == 2 && ende[0] == m_form.LaBonusWuerfel)
         std::swap(ende[0], ende[1]);
     folge << ende;
+    for (QWidget* w : folge)
+        if (auto* eintrag = qobject_cast<KlickLabel*>(w); eintrag && eintrag != m_form.LaSpieler
+                                                          && eintrag != m_form.LaVersuche)
+            m_eintraege << eintrag;
     for (qsizetype i = 0; i + 1 < folge.size(); ++i)
         QWidget::setTabOrder(folge[i], folge[i + 1]);
     for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
@@ -117,6 +137,46 @@ void TTastatur::RichteTastenEin()
     taste(QKeySequence(Qt::Key_W), [this] { WuerfelnTaste(); });
     for (int pfeil : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right})
         taste(QKeySequence(pfeil), [this, pfeil] { PfeilTaste(pfeil); });
+    taste(QKeySequence(Qt::Key_Home), [this] { AnfangEndeTaste(false); });
+    taste(QKeySequence(Qt::Key_End), [this] { AnfangEndeTaste(true); });
+    // Only the letters some caption begins with, in the language shown.
+    QList<QChar> buchstaben;
+    for (KlickLabel* eintrag : std::as_const(m_eintraege)) {
+        const QChar b = Anfangsbuchstabe(EintragsBeschriftung(eintrag));
+        if (b.unicode() >= 'A' && b.unicode() <= 'Z' && !TasteBelegt(b) && !buchstaben.contains(b))
+            buchstaben << b;
+    }
+    for (QChar b : std::as_const(buchstaben))
+        taste(QKeySequence(QString(b)), [this, b] { BuchstabenTaste(b); });
+}
+
+QList<KlickLabel*> TTastatur::OffeneEintraege() const
+{
+    QList<KlickLabel*> offen;
+    for (KlickLabel* eintrag : m_eintraege)
+        if (eintrag->isEnabled() && (eintrag->focusPolicy() & Qt::TabFocus))
+            offen << eintrag;
+    return offen;
+}
+
+void TTastatur::BuchstabenTaste(QChar buchstabe)
+{
+    QList<KlickLabel*> treffer;
+    for (KlickLabel* eintrag : OffeneEintraege())
+        if (Anfangsbuchstabe(EintragsBeschriftung(eintrag)) == buchstabe)
+            treffer << eintrag;
+    if (treffer.isEmpty())
+        return;
+    // From one of them to the next, round again after the last.
+    const qsizetype i = treffer.indexOf(qobject_cast<KlickLabel*>(m_fenster.focusWidget()));
+    treffer[(i + 1) % treffer.size()]->setFocus(Qt::TabFocusReason);
+}
+
+void TTastatur::AnfangEndeTaste(bool ende)
+{
+    const QList<KlickLabel*> offen = OffeneEintraege();
+    if (!offen.isEmpty())
+        (ende ? offen.last() : offen.first())->setFocus(Qt::TabFocusReason);
 }
 
 void TTastatur::HalteTaste(int n)
@@ -129,8 +189,11 @@ void TTastatur::HalteTaste(int n)
 
 void TTastatur::WuerfelnTaste()
 {
-    if (!m_form.BtnWuerfeln->isEnabled())
+    if (!m_form.BtnWuerfeln->isEnabled()) {
+        if (m_gesperrt)
+            m_gesperrt();
         return;
+    }
     const QScopedValueRollback<bool> perTaste(m_perTaste, true);
     m_form.BtnWuerfeln->click();
 }

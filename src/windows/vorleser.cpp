@@ -22,32 +22,34 @@ namespace {
 QString Vorschau(const TEintrag& e, const std::int32_t* wuerfel)
 {
     if (e.Regel == nullptr)
-        return QStringLiteral("ein Wurf mehr");
+        return TVorleser::tr("ein Wurf mehr");
     if (!PunkteVorherBekannt(e))
-        return e.Regel == Spiele17und4 ? QStringLiteral("Punkte erst nach dem Spiel gegen die Bank")
-                                       : QStringLiteral("Punkte erst beim Eintragen ausgelost");
-    return QStringLiteral("ergibt ") + PunkteText(e.Regel(wuerfel));
+        return e.Regel == Spiele17und4 ? TVorleser::tr("Punkte erst nach dem Spiel gegen die Bank")
+                                       : TVorleser::tr("Punkte erst beim Eintragen ausgelost");
+    return TVorleser::tr("ergibt %1").arg(PunkteText(e.Regel(wuerfel)));
 }
 
-// A die's picture named by what it shows.
-QString WuerfelName(int n, std::int32_t augen)
+// A die's picture named by what it shows, and whether it is held.
+QString WuerfelName(int n, std::int32_t augen, bool gehalten = false)
 {
-    return QStringLiteral("Würfel %1: ").arg(n) + (augen == 0 ? QStringLiteral("leer") : QString::number(augen));
+    const QString gezeigt = augen == 0 ? TVorleser::tr("Würfel %1: leer").arg(n)
+                                       : TVorleser::tr("Würfel %1: %2").arg(n).arg(augen);
+    return gehalten ? TVorleser::tr("%1, gehalten").arg(gezeigt) : gezeigt;
 }
 
 // A hold box named by its die and, while the die shows one, its face.
 QString KaestchenName(int n, std::int32_t augen)
 {
     if (augen == 0)
-        return QStringLiteral("Würfel %1 behalten").arg(n);
-    return QStringLiteral("Würfel %1: %2, behalten").arg(n).arg(augen);
+        return TVorleser::tr("Würfel %1 behalten").arg(n);
+    return TVorleser::tr("Würfel %1: %2, behalten").arg(n).arg(augen);
 }
 
 } // namespace
 
 QString VersucheGesprochen(std::int32_t uebrig)
 {
-    return QStringLiteral("Versuche: ") + QString::number(uebrig) + QLatin1Char('.');
+    return TVorleser::tr("Versuche: %1.").arg(uebrig);
 }
 
 TVorleser::TVorleser(QWidget& fenster, Ui::FrmMainLayout& form)
@@ -59,9 +61,9 @@ TVorleser::TVorleser(QWidget& fenster, Ui::FrmMainLayout& form)
     for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n) {
         WuerfelBild(&m_fenster, n)->setAccessibleName(WuerfelName(n, 0));
         WuerfelKaestchen(&m_fenster, n)->setAccessibleName(KaestchenName(n, 0));
-        WuerfelKaestchen(&m_fenster, n)->setAccessibleDescription(QStringLiteral("Taste %1").arg(n));
+        WuerfelKaestchen(&m_fenster, n)->setAccessibleDescription(tr("Taste %1").arg(n));
     }
-    m_form.BtnWuerfeln->setAccessibleDescription(QStringLiteral("Taste W"));
+    m_form.BtnWuerfeln->setAccessibleDescription(tr("Taste W"));
     // Before the first game an entry is neither open nor used. Its caption
     // labels it too, so that a reader says the row with the focused entry.
     for (const TEintrag& e : Eintraege) {
@@ -78,10 +80,10 @@ TVorleser::TVorleser(QWidget& fenster, Ui::FrmMainLayout& form)
         summe->setAccessibleDescription(OhneDoppelpunkt(beschriftung->text()));
 }
 
-void TVorleser::SageWuerfel(int n, std::int32_t augen)
+void TVorleser::SageWuerfel(int n, std::int32_t augen, bool gehalten)
 {
     // What the picture shows, for those who cannot see it.
-    WuerfelBild(&m_fenster, n)->setAccessibleName(WuerfelName(n, augen));
+    WuerfelBild(&m_fenster, n)->setAccessibleName(WuerfelName(n, augen, gehalten));
     WuerfelKaestchen(&m_fenster, n)->setAccessibleName(KaestchenName(n, augen));
 }
 
@@ -95,8 +97,9 @@ void TVorleser::ZeigeTabStoppsUndVorschau(const TSpieler& spieler, const TWurfSt
         if (offen) {
             // While it can be entered, the caption that labels it says row
             // and score; a description would only say them again.
-            const QString beschreibung = vorschau.isEmpty() ? EintragsBeschriftung(label) + QStringLiteral(", offen")
-                                                            : QString();
+            const QString beschreibung = vorschau.isEmpty()
+                ? QCoreApplication::translate("Karte", "%1, offen").arg(EintragsBeschriftung(label))
+                : QString();
             if (label->accessibleDescription() != beschreibung)
                 label->setAccessibleDescription(beschreibung);
         }
@@ -148,10 +151,10 @@ QString TVorleser::Wurfansage(const TWurfStatus& wurf) const
         if (WuerfelKaestchen(&m_fenster, n)->isChecked())
             behalten << QString::number(n);
     }
-    return QStringLiteral("Gewürfelt: ") + augen.join(QStringLiteral(", ")) + QStringLiteral(". Behalten: ")
-        + (behalten.isEmpty() ? QStringLiteral("keiner")
-                              : QStringLiteral("Würfel ") + behalten.join(QStringLiteral(", ")))
-        + QStringLiteral(". ") + VersucheGesprochen(3 - wurf.AnzahlWuerfe);
+    const QString gehalten = behalten.isEmpty() ? tr("Behalten: keiner.")
+                                                : tr("Behalten: Würfel %1.").arg(behalten.join(QStringLiteral(", ")));
+    return tr("Gewürfelt: %1.").arg(augen.join(QStringLiteral(", "))) + QLatin1Char(' ') + gehalten
+        + QLatin1Char(' ') + VersucheGesprochen(3 - wurf.AnzahlWuerfe);
 }
 
 QString TVorleser::Endansage(const TSpieler* spieler, int anzahl, const QString& letzterEintrag)
@@ -166,5 +169,5 @@ QString TVorleser::Endansage(const TSpieler* spieler, int anzahl, const QString&
     for (int i : reihe)
         summen << AusAnsi(spieler[i].Name) + QLatin1Char(' ') + PunkteText(SummeGesamt(spieler[i]));
     QString ansage = letzterEintrag.isEmpty() ? QString() : letzterEintrag + QLatin1Char(' ');
-    return ansage + QStringLiteral("Spielende. Endstand: ") + summen.join(QStringLiteral(", ")) + QLatin1Char('.');
+    return ansage + tr("Spielende. Endstand: %1.").arg(summen.join(QStringLiteral(", ")));
 }

@@ -5,6 +5,7 @@
 
 #include "Type.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -16,12 +17,15 @@ class FrmMainLayout;
 QString VersucheGesprochen(std::int32_t uebrig);
 
 class TVorleser {
+    Q_DECLARE_TR_FUNCTIONS(TVorleser)
+
 public:
     // Names every control of the window that needs more than its text.
     TVorleser(QWidget& fenster, Ui::FrmMainLayout& form);
 
-    // Die n shows augen (0: no value): its picture and its box say so.
-    void SageWuerfel(int n, std::int32_t augen);
+    // Die n shows augen (0: no value), held or not: its picture and its
+    // box say so.
+    void SageWuerfel(int n, std::int32_t augen, bool gehalten);
 
     // Entries that can be entered now are tab stops; with the dice rolled
     // (eintragbar), each tells what it would score.

@@ -3,6 +3,7 @@
 #include "erstesbild.h"
 #include "highscore.h"
 #include "main.h"
+#include "meldungstexte.h"
 #include "meldungsdialog.h"
 #include "neuesspiel.h"
 #include "plattform.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv)
         LadeStartbilderVoraus();
         InstalliereSchriften();
         InstalliereMeldungsDialog();
+        InstalliereMeldungsUebersetzung();
         InstallierePruefungsAnzeige();
 
         // The dialogs stay hidden until the main window shows them.

@@ -4,8 +4,8 @@ reader Orca runs, and checks what Orca says: the warning about the missing
 list and the highscore dialog with its first place, the new game dialog with
 its player count; one turn by Tab: the roll button, the faces after a roll,
 an entry with its row and score, the entry made, and whose turn it is after
-"Weiter"; one turn by the quick keys, counted: faces, holds, the entry and
-the turn. Then the end of a game, in a build of the game that starts one
+"Weiter"; one turn by the quick keys, counted: faces, holds, W with no roll
+left saying why, the entry reached by Home, and the turn. Then the end of a game, in a build of the game that starts one
 entry before its end: the last entry, every total and the winner, and the
 list with its first two places.
 
@@ -116,7 +116,9 @@ class Sitzung:
         for i in range(7):
             shutil.copy(os.path.join(wuerfel_ordner, f"{i}.bmp"), spiel)
         self.neu_gesagt()
-        self.spiel = subprocess.Popen([os.path.abspath(programm)], cwd=spiel, env=dict(self.umgebung, QT_QPA_PLATFORM="xcb"))
+        # The game speaks German, whatever the caller's locale; Orca keeps its own.
+        self.spiel = subprocess.Popen([os.path.abspath(programm)], cwd=spiel,
+                                      env=dict(self.umgebung, QT_QPA_PLATFORM="xcb", LANGUAGE="de"))
         self.prozesse.append(self.spiel)
 
     def eigene_umgebung(self, display):
@@ -412,9 +414,13 @@ def schnell(s):
     if dritter[:3] != zweiter[:3]:
         raise Fehlschlag(f"held dice changed: {zweiter} then {dritter}")
     print(f"ok - three rolls and three holds by keys, each face said: {augen}, {zweiter}, {dritter}")
+    # A W too many, which a player may press: not one of the turn's keys.
+    leer = s.warte_auf(r"^Keine Würfe mehr: bitte eintragen\. Paul ist an der Reihe!", "why W does nothing now",
+                       s.taste("w"))
+    print(f"ok - W with no roll left: {leer.string!r}")
     einer = dritter.count(1)
-    eintrag = s.warte_auf(rf"^1er, ergibt {einer} Punkte? <eintragen> push button", "the entry '1er' by the arrow",
-                          taste("Down"))
+    eintrag = s.warte_auf(rf"^1er, ergibt {einer} Punkte? <eintragen> push button", "the entry '1er' by Home",
+                          taste("Home"))
     ab = taste("Return")
     s.warte_auf(rf"^1er: {re.escape(punkte(einer))} eingetragen\. Nächster Spieler\.\.\. label", "the entry made", ab)
     wer = s.warte_auf(r"^Anna ist an der Reihe! label", "whose turn it is, alone", taste("w"))

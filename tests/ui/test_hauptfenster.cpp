@@ -8,6 +8,7 @@
 #include "neuesspiel.h"
 #include "plattform.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
 #include <QMenu>
@@ -425,6 +426,46 @@ private slots:
         }
         for (const char* summe : summen)
             PruefeEintrag(summe, QStringLiteral("0"), clBlue, Qt::ArrowCursor);
+    }
+
+    // The line above the dice keeps its one size: a text too long for the
+    // room to the window's edge is cut there, and stays whole in its
+    // tooltip and for screen readers; a short one is shown as it is.
+    void spielerzeileBehaeltIhreGroesse_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("abgeschnitten");
+        QTest::newRow("short") << QStringLiteral("Anna") << false;
+        QTest::newRow("long") << QStringLiteral("Annamaria Wilhelmine von Hohenzollern") << true;
+    }
+
+    void spielerzeileBehaeltIhreGroesse()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, abgeschnitten);
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        KlickLabel* zeile = fenster->LaSpieler;
+        const QFont vorher = zeile->font();
+        TSpieler spieler;
+        spieler.Name = NachAnsi(name);
+        fenster->ZeigeSpielstand(spieler);
+        const QString text = name + QStringLiteral(" ist an der Reihe!");
+        QCOMPARE(zeile->text(), text);
+        QCOMPARE(zeile->font(), vorher);
+        QCOMPARE(zeile->Abgeschnitten(), abgeschnitten);
+        QCOMPARE(zeile->toolTip(), abgeschnitten ? text : QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(zeile)->text(QAccessible::Name), text);
+        // Inside the window, and as wide as its text where it fits.
+        QVERIFY(zeile->geometry().right() < fenster->ImHintergrund->geometry().right());
+        if (!abgeschnitten)
+            QCOMPARE(zeile->width(), zeile->sizeHint().width());
+
+        // Back to a short text, nothing is cut and the tooltip goes.
+        spieler.Name = "Bo";
+        fenster->ZeigeSpielstand(spieler);
+        QVERIFY(!zeile->Abgeschnitten());
+        QCOMPARE(zeile->toolTip(), QString());
     }
 
     void gefuellteEintraege()

@@ -9,6 +9,7 @@
 #include "plattform.h"
 #include "ressourcen.h"
 #include "spinbutton.h"
+#include "zufall.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -213,6 +214,47 @@ private slots:
         // The corner of the wood, left free by the score card.
         const QImage holz = QImage(":/hintergrund_main" + zusatz + ".jpg").convertToFormat(QImage::Format_RGB32);
         QCOMPARE(bild.copy(0, 0, 16 * f, 16 * f), holz.copy(0, 0, 16 * f, 16 * f));
+    }
+
+    // A held die's frame at whole device pixels: its band is the mark's
+    // colour throughout, and the pixel just inside it is the die's again.
+    void gehaltenerWuerfelScharf()
+    {
+        if (qApp->devicePixelRatio() != Erwartet())
+            QSKIP("at 150 % Qt scales the 200 % pictures");
+        SetzeZufallsQuelle([] { return std::int32_t(4); });
+        TFrmMain fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        fenster.AnzahlSpieler = 1;
+        fenster.BtnWuerfeln->setEnabled(true);
+        fenster.BtnWuerfeln->click();
+        fenster.KlickeWuerfel(1);
+        SetzeZufallsQuelle(nullptr);
+        QVERIFY(fenster.ChkWuerfel1->isChecked());
+
+        // The whole window: the mark lies over the die, above the card.
+        const QImage bild = fenster.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage frei = [&] {
+            fenster.KlickeWuerfel(1);
+            return fenster.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        }();
+        const int f = int(Erwartet());
+        const QRgb gruen = qRgb(0, 128, 0);
+        const QPoint ecke = fenster.ImWuerfel1->mapTo(&fenster, QPoint(0, 0));
+        const int x0 = ecke.x() * f;
+        const int y0 = ecke.y() * f;
+        for (int i = 0; i < 65 * f; ++i)
+            for (int d = 0; d < 3 * f; ++d) {
+                QCOMPARE(bild.pixel(x0 + d, y0 + i), gruen);
+                QCOMPARE(bild.pixel(x0 + i, y0 + d), gruen);
+                QCOMPARE(bild.pixel(x0 + 65 * f - 1 - d, y0 + i), gruen);
+                QCOMPARE(bild.pixel(x0 + i, y0 + 65 * f - 1 - d), gruen);
+            }
+        // Inside the band the held die shows what the free one does.
+        for (int i = 3 * f; i < 62 * f; ++i)
+            QCOMPARE(bild.pixel(x0 + 3 * f, y0 + i), frei.pixel(x0 + 3 * f, y0 + i));
+        QVERIFY(frei.pixel(x0, y0 + 32 * f) != gruen);
     }
 
     // A dialog reads its background only when it is shown, and then shows it

@@ -3,11 +3,14 @@
 #include "farbwerte.h"
 #include "test_spiel_tisch.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
+
+QString Vorgelesen(QObject* objekt) { return QAccessible::queryAccessibleInterface(objekt)->text(QAccessible::Name); }
 
 // Posts a click as the desktop queues one: press and release over the middle.
 void StelleKlickEin(QWidget* ziel)
@@ -55,9 +58,89 @@ public:
 class TestSpiel : public SpielTisch {
     Q_OBJECT
 
+    // The colour of die n's left edge, halfway down, as the window shows it.
+    QColor Wuerfelrand(int n)
+    {
+        QLabel* bild = Bild(n);
+        const QPoint punkt = bild->mapTo(fenster.get(), QPoint(1, bild->height() / 2));
+        return fenster->grab(QRect(punkt, QSize(1, 1))).toImage().pixelColor(0, 0);
+    }
+
 private slots:
     void initTestCase() { InstalliereSchriften(); }
     void init() { Aufbauen(); }
+
+    // A click on a die holds it or lets it go as its box does, only after
+    // the first roll of the player's own turn; a held die is framed and
+    // named so; the click never moves the focus.
+    void klickAufWuerfel_data()
+    {
+        QTest::addColumn<QString>("lage");
+        QTest::addColumn<bool>("haelt");
+        QTest::newRow("before the first roll") << QStringLiteral("vorher") << false;
+        QTest::newRow("after a roll") << QStringLiteral("gewuerfelt") << true;
+        QTest::newRow("rolls used up") << QStringLiteral("dritter") << true;
+        QTest::newRow("roll given back") << QStringLiteral("bonus") << true;
+        QTest::newRow("waiting for Weiter") << QStringLiteral("weiter") << false;
+        QTest::newRow("computer's turn") << QStringLiteral("computer") << false;
+    }
+
+    void klickAufWuerfel()
+    {
+        QFETCH(QString, lage);
+        QFETCH(bool, haelt);
+        if (lage == QLatin1String("computer")) {
+            FindeControl<QCheckBox>(neuesSpiel.get(), QStringLiteral("ChkComputer2"))->setChecked(true);
+            fenster->ComputerPauseMs = 1000000; // its steps never come by themselves here
+        }
+        StarteSpiel({QStringLiteral("Anna"), QStringLiteral("Paul")});
+        fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        if (lage != QLatin1String("vorher"))
+            Wuerfle({3, 1, 4, 1, 5});
+        if (lage == QLatin1String("dritter")) {
+            Wuerfle({3, 1, 4, 1, 5});
+            Wuerfle({3, 1, 4, 1, 5});
+        }
+        if (lage == QLatin1String("bonus"))
+            Klicke("LaBonusWuerfel");
+        if (lage == QLatin1String("weiter") || lage == QLatin1String("computer"))
+            Klicke("LaChance");
+        if (lage == QLatin1String("computer"))
+            QTest::mouseClick(fenster->BtnWuerfeln, Qt::LeftButton);
+        QCOMPARE(fenster->ComputerAmZug(), lage == QLatin1String("computer"));
+        // The frame of a free die is never the mark's colour.
+        const QColor frei = Wuerfelrand(3);
+        QVERIFY(frei != clGreen);
+
+        QCoreApplication::processEvents();
+        Kaestchen(1)->setFocus(Qt::TabFocusReason);
+        QWidget* const fokus = QApplication::focusWidget();
+        QVERIFY(fokus);
+        QTest::mouseClick(Bild(3), Qt::LeftButton);
+        QCOMPARE(Kaestchen(3)->isChecked(), haelt);
+        QVERIFY(!Kaestchen(1)->isChecked() && !Kaestchen(2)->isChecked());
+        QCOMPARE(QApplication::focusWidget(), fokus);
+        if (haelt) {
+            QCOMPARE(Wuerfelrand(3), clGreen);
+            QCOMPARE(Vorgelesen(Bild(3)), QStringLiteral("Würfel 3: 4, gehalten"));
+            // The right button is no click; the left one again frees the die.
+            QTest::mouseClick(Bild(3), Qt::RightButton);
+            QVERIFY(Kaestchen(3)->isChecked());
+            QTest::mouseClick(Bild(3), Qt::LeftButton);
+            QVERIFY(!Kaestchen(3)->isChecked());
+            QCOMPARE(Vorgelesen(Bild(3)), QStringLiteral("Würfel 3: 4"));
+        }
+        QCOMPARE(Wuerfelrand(3), frei);
+
+        // The next roll keeps a die held by a click, as by its box.
+        if (lage == QLatin1String("gewuerfelt")) {
+            QTest::mouseClick(Bild(5), Qt::LeftButton);
+            Wuerfle({6, 6, 6, 6});
+            QCOMPARE(Wuerfel(), (Augen{6, 6, 6, 6, 5}));
+            QCOMPARE(Wuerfelrand(5), clGreen);
+        }
+    }
     void cleanup() { Abbauen(); }
 
     void neuesSpielZeigtDieErsteKarte()
@@ -468,19 +551,20 @@ private slots:
             vorher = b.ms;
         }
 
-        // Held dice: no draw, no picture 0 and no paint at all.
+        // Held dice: no draw, no picture 0 and no paint at all in the roll
+        // (holding them paints their mark before it).
+        Halte({1, 3, 5});
         QCoreApplication::processEvents();
         maler.bilder.clear();
-        Halte({1, 3, 5});
         Wuerfle({6, 6});
         QCOMPARE(nullBilder(), (std::vector<int>{2, 4}));
         for (const Maler::Bild& b : maler.bilder)
             QVERIFY(b.wuerfel == 2 || b.wuerfel == 4);
         QCOMPARE(Wuerfel(), (Augen{1, 6, 3, 6, 5}));
 
+        Halte({2, 4});
         QCoreApplication::processEvents();
         maler.bilder.clear();
-        Halte({2, 4});
         Wuerfle({});
         QVERIFY(maler.bilder.empty());
     }

@@ -8,21 +8,27 @@
 #include "liste.h"
 #include "main.h"
 #include "meldungsdialog.h"
+#include "meldungstexte.h"
 #include "neuesspiel.h"
 #include "plattform.h"
 #include "schriften.h"
 #include "spielregeln.h"
+#include "spinbutton.h"
 #include "sprache.h"
+#include "vorleser.h"
+#include "zufall.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -163,6 +169,75 @@ class TestSprache : public QObject {
             texte << QStringLiteral("message: ") + text;
         for (const QString& text : Meldungsbox(MeldungsArt::Bestaetigung, Knoepfe::JaNein))
             texte << QStringLiteral("question: ") + text;
+        texte << Spielverlauf(f);
+        return texte;
+    }
+
+    // A game of two, seeded, through its first roll, a held die, a tip, the
+    // card game, "Weiter", the bonus die and a drawn entry: after each step
+    // every text the main window shows or tells screen readers, and each
+    // message box on the way; then the end's words and the warning of a
+    // damaged list.
+    static QStringList Spielverlauf(Fenster& f)
+    {
+        QStringList texte;
+        QTimer boxen;
+        QObject::connect(&boxen, &QTimer::timeout, [&texte] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texte << QStringLiteral("box: ") + box->text();
+                box->defaultButton()->click();
+            }
+        });
+        boxen.start(1);
+        SetzeZufallsStart(3);
+        FrmNeuesSpiel = &f.neuesSpiel;
+        QTimer::singleShot(0, &f.neuesSpiel, [&f] {
+            QTest::mouseClick(f.neuesSpiel.SpEdAnzahl->KnopfHoch(), Qt::LeftButton);
+            f.neuesSpiel.findChild<QLineEdit*>(QStringLiteral("EdSp1"))->setText(QStringLiteral("Anna"));
+            f.neuesSpiel.findChild<QLineEdit*>(QStringLiteral("EdSp2"))->setText(QStringLiteral("Bert"));
+            QTest::mouseClick(f.neuesSpiel.BtnSpielStarten, Qt::LeftButton);
+        });
+        f.haupt.NeuesSpiel1Click();
+        FrmNeuesSpiel = nullptr;
+        f.haupt.WurfPauseMs = 0;
+        TFrmMain& h = f.haupt;
+        const std::function<void()> schritte[] = {
+            [] {},
+            [&h] { h.BtnWuerfeln->click(); },
+            [&h] { h.KlickeWuerfel(1); },
+            [&h] { h.Tipp1Click(); },
+            [&h] {
+                h.BtnWuerfeln->click();
+                h.BtnWuerfeln->click();
+            },
+            [&h] { h.La17und4->Klicke(); },
+            [&h] { h.BtnWuerfeln->click(); },
+            [&h] {
+                h.BtnWuerfeln->click();
+                h.LaBonusWuerfel->Klicke();
+            },
+            [&h] {
+                h.BtnWuerfeln->click();
+                h.LaZufallszahl->Klicke();
+            },
+        };
+        for (const auto& schritt : schritte) {
+            schritt();
+            texte << Texte(&h, true);
+        }
+        texte << QStringLiteral("end: ") + TVorleser::Endansage(h.Spieler.data(), 2, QString());
+
+        QTemporaryDir kaputt;
+        const QString vorher = QDir::currentPath();
+        QDir::setCurrent(kaputt.path());
+        QFile liste(QStringLiteral("score.dat"));
+        if (liste.open(QIODevice::WriteOnly))
+            liste.write(QByteArray(204, 'x'));
+        liste.close();
+        THighscore hs{};
+        LoadHighscore(&hs);
+        QDir::setCurrent(vorher);
+        QCoreApplication::processEvents();
         return texte;
     }
 
@@ -179,6 +254,7 @@ private slots:
     {
         InstalliereSchriften();
         InstalliereMeldungsDialog();
+        InstalliereMeldungsUebersetzung();
         // The main window reads its dice, the list its file, in the working folder.
         QVERIFY(ordner.isValid());
         for (int i = 0; i < C_ANZAHL_BILDER; ++i) {
@@ -277,6 +353,14 @@ private slots:
         QVERIFY(englisch.contains(QStringLiteral("FrmNeuesSpiel title: Start a new game:")));
         QVERIFY(englisch.contains(QStringLiteral("TxRegeln paragraph: RULES")));
         QVERIFY(englisch.contains(QStringLiteral("question: &Yes")));
+        // The game's own lines, its screen readers' and its messages.
+        for (const char* text : {"LaSpieler text: Next player...", "BtnWuerfeln text: Next", "ImWuerfel1 name: Die 1: 6, held",
+                                 "box: You went over 21 and get no points!",
+                                 "LaSpieler name: Bonus die activated: one more roll. Tries: 3. Bert's turn!"})
+            QVERIFY2(englisch.contains(QString::fromUtf8(text)), text);
+        QVERIFY(englisch.contains(
+            QStringLiteral("box: LoadHighscore() - Invalid checksum in the high score file: 'score.dat' !!!\n"
+                           "An empty high score list is made...")));
         // The list's file is the same in either language: only its reading differs.
         QVERIFY(englisch.contains(QStringLiteral("LiHighscore line: 2. empty")));
         SetzeUmgebung({QStringLiteral("de")});
@@ -289,6 +373,8 @@ private slots:
         const QStringList gefunden = DeutscheWoerter(deutsch);
         QVERIFY(gefunden.contains(QStringLiteral("FrmNeuesSpiel title: Neues Spiel starten:")));
         QVERIFY(gefunden.contains(QStringLiteral("LiHighscore line: 2. leer")));
+        QVERIFY(gefunden.contains(QStringLiteral("LaSpieler text: Nächster Spieler...")));
+        QVERIFY(gefunden.contains(QStringLiteral("box: Sie haben überboten und bekommen keine Punkte!")));
         QVERIFY(gefunden.size() > deutsch.size() / 2);
     }
 };

@@ -7,11 +7,15 @@
 #include "fokusrahmen.h"
 #include "test_spiel_tisch.h"
 
+#include "computer.h"
+#include "karte.h"
 #include "meldungsdialog.h"
+#include "zufall.h"
 
 #include <QAccessible>
 #include <QMessageBox>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -127,6 +131,72 @@ class TestTastatur : public SpielTisch {
         const int x = qobject_cast<KlickLabel*>(w) ? -C_RAHMEN_AUSSEN : 1;
         const QPoint punkt = w->mapTo(w->window(), QPoint(x, w->height() / 2));
         return w->window()->grab(QRect(punkt, QSize(1, 1))).toImage().pixelColor(0, 0);
+    }
+
+    // Brings the focus to ziel, an entry that can be entered now, by the
+    // fewest keys as a player who knows them counts: the caption's letter
+    // pressed until it is there, Home or Down then Down, Up from below,
+    // Right then Down, or End then Up. Each key goes through taste.
+    template <class Taste>
+    void Erreiche(KlickLabel* ziel, Taste taste)
+    {
+        QList<KlickLabel*> offen;
+        for (const QString& name : C_EINTRAEGE) {
+            KlickLabel* l = Label(name);
+            if (l->isEnabled() && (l->focusPolicy() & Qt::TabFocus))
+                offen << l;
+        }
+        QVERIFY(offen.contains(ziel));
+        QList<KlickLabel*> links;
+        QList<KlickLabel*> rechts;
+        for (KlickLabel* l : offen)
+            (l->x() < fenster->LaAbgezogen->x() ? links : rechts) << l;
+        const auto vonOben = [](const KlickLabel* a, const KlickLabel* b) { return a->y() < b->y(); };
+        std::sort(links.begin(), links.end(), vonOben);
+        std::sort(rechts.begin(), rechts.end(), vonOben);
+
+        std::vector<std::vector<Qt::Key>> wege;
+        // Its letter, pressed once for each open entry of that letter up to it.
+        const auto anfang = [](const QString& zeile) {
+            for (const QString& wort : zeile.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                if (wort[0].isLetter())
+                    return wort[0].toUpper();
+            return QChar();
+        };
+        const QChar b = anfang(EintragsBeschriftung(ziel));
+        if (!b.isNull() && b != QLatin1Char('W') && b != QLatin1Char('T')) {
+            std::vector<Qt::Key> weg;
+            for (KlickLabel* l : offen) {
+                if (anfang(EintragsBeschriftung(l)) == b)
+                    weg.push_back(Qt::Key(b.unicode()));
+                if (l == ziel)
+                    break;
+            }
+            wege.push_back(weg);
+        }
+        const auto schritte = [](Qt::Key erste, qsizetype n, Qt::Key weiter) {
+            std::vector<Qt::Key> weg{erste};
+            weg.insert(weg.end(), std::size_t(n), weiter);
+            return weg;
+        };
+        if (const qsizetype i = links.indexOf(ziel); i >= 0) {
+            wege.push_back(schritte(Qt::Key_Down, i, Qt::Key_Down));
+            wege.push_back(schritte(Qt::Key_Up, links.size() - 1 - i, Qt::Key_Up));
+        }
+        if (const qsizetype i = rechts.indexOf(ziel); i >= 0) {
+            if (links.isEmpty())
+                wege.push_back(schritte(Qt::Key_Down, i, Qt::Key_Down));
+            wege.push_back(schritte(Qt::Key_Right, i, Qt::Key_Down));
+            const qsizetype e = rechts.indexOf(offen.last());
+            if (e >= 0)
+                wege.push_back(schritte(Qt::Key_End, std::abs(e - i), e > i ? Qt::Key_Up : Qt::Key_Down));
+        }
+        QVERIFY(!wege.empty());
+        const auto kuerzester = *std::min_element(wege.begin(), wege.end(),
+                                                  [](const auto& a, const auto& b) { return a.size() < b.size(); });
+        for (Qt::Key k : kuerzester)
+            taste(k);
+        QCOMPARE(Fokus(), ziel);
     }
 
 private slots:
@@ -535,6 +605,165 @@ private slots:
         fenster->BtnWuerfeln->setFocus(Qt::TabFocusReason);
         QTest::keyClick(Fokus(), Qt::Key_Down);
         QCOMPARE(Fokus(), fenster->BtnWuerfeln);
+    }
+
+    // A caption's first letter (of its first word that begins with one)
+    // jumps to the open entries beginning with it, the next one on each
+    // press and round again; Home and End to the first and last open entry.
+    void buchstabenUndAnfangEnde_data()
+    {
+        QTest::addColumn<QString>("belegt");
+        QTest::addColumn<QList<int>>("tasten");
+        QTest::addColumn<QStringList>("ziele");
+        const auto reihe = [](const char* name, const char* belegt, QList<int> tasten, QStringList ziele) {
+            QTest::newRow(name) << QString::fromLatin1(belegt) << tasten << ziele;
+        };
+        reihe("P round the three", "", {Qt::Key_P, Qt::Key_P, Qt::Key_P, Qt::Key_P},
+              {"La3erPasch", "La4erPasch", "LaPentolo", "La3erPasch"});
+        reihe("a filled entry is left out", "La4erPasch", {Qt::Key_P, Qt::Key_P, Qt::Key_P},
+              {"La3erPasch", "LaPentolo", "La3erPasch"});
+        reihe("C and the card game", "", {Qt::Key_C, Qt::Key_C, Qt::Key_C}, {"LaChance", "La17und4", "LaChance"});
+        reihe("another letter starts anew", "", {Qt::Key_G, Qt::Key_G, Qt::Key_K, Qt::Key_G},
+              {"LaGrosseStrasse", "LaGeradeZahlen", "LaKleineStrasse", "LaGrosseStrasse"});
+        reihe("single ones", "", {Qt::Key_F, Qt::Key_A, Qt::Key_Z, Qt::Key_Q, Qt::Key_U, Qt::Key_B},
+              {"LaFullHouse", "LaAbgezogen", "LaZufallszahl", "LaQuersumme", "LaUngeradeZahlen", "LaBonusWuerfel"});
+        reihe("a letter of no open entry stays", "LaFullHouse", {Qt::Key_Z, Qt::Key_F}, {"LaZufallszahl", "LaZufallszahl"});
+        reihe("Home and End", "", {Qt::Key_End, Qt::Key_Home, Qt::Key_Up}, {"LaBonusWuerfel", "La1er", "La1er"});
+        reihe("Home and End over filled ones", "La1er,La2er,LaBonusWuerfel", {Qt::Key_Home, Qt::Key_End, Qt::Key_Up},
+              {"La3er", "La17und4", "LaUngeradeZahlen"});
+    }
+
+    void buchstabenUndAnfangEnde()
+    {
+        QFETCH(QString, belegt);
+        QFETCH(QList<int>, tasten);
+        QFETCH(QStringList, ziele);
+        Spiel({QStringLiteral("Anna")});
+        // Before the first roll nothing can be entered, so nothing is reached.
+        fenster->BtnWuerfeln->setFocus(Qt::TabFocusReason);
+        for (int taste : {Qt::Key_P, Qt::Key_Home, Qt::Key_End})
+            QTest::keyClick(Fokus(), Qt::Key(taste));
+        QCOMPARE(Fokus(), fenster->BtnWuerfeln);
+
+        for (const QString& feld : belegt.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            Wuerfle({1, 2, 3, 4, 5});
+            if (feld == QLatin1String("LaBonusWuerfel")) {
+                Klicke(feld);
+                Wuerfle({1, 2, 3, 4, 5});
+                Klicke("LaChance");
+            } else {
+                Klicke(feld);
+            }
+        }
+        Wuerfle({1, 2, 3, 4, 5});
+        fenster->LaSpieler->setFocus(Qt::TabFocusReason);
+        QStringList gegangen;
+        for (int taste : tasten) {
+            QTest::keyClick(Fokus(), Qt::Key(taste));
+            gegangen << Fokus()->objectName();
+        }
+        QCOMPARE(gegangen, ziele);
+        // Reached by key, so the frame shows.
+        QCOMPARE(RahmenPunkt(Fokus()), clFokus);
+    }
+
+    // W with no roll left says why it does nothing, where a reader hears
+    // it, and draws nothing; W still passes the turn after the entry.
+    void keineWuerfeMehr()
+    {
+        Spiel({QStringLiteral("Anna"), QStringLiteral("Paul")});
+        Wuerfle({1, 2, 3, 4, 5});
+        Wuerfle({1, 2, 3, 4, 5});
+        Wuerfle({1, 2, 3, 4, 5});
+        QVERIFY(!fenster->BtnWuerfeln->isEnabled());
+        Kaestchen(2)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Fokus(), Qt::Key_W);
+        QCOMPARE(Fokus(), fenster->LaSpieler);
+        QCOMPARE(Vorgelesen(fenster->LaSpieler),
+                 QStringLiteral("Keine Würfe mehr: bitte eintragen. Anna ist an der Reihe!"));
+        // Pressed again, the other label says it, so that a reader hears it again.
+        QTest::keyClick(Fokus(), Qt::Key_W);
+        QCOMPARE(Fokus(), fenster->LaVersuche);
+        QVERIFY2(Vorgelesen(fenster->LaVersuche).startsWith(QStringLiteral("Keine Würfe mehr: bitte eintragen.")),
+                 qPrintable(Vorgelesen(fenster->LaVersuche)));
+        QCOMPARE(fenster->Wurf.AnzahlWuerfe, 3);
+        QVERIFY2(fehlendeZiehungen == 0, "W drew with no roll left");
+
+        QTest::keyClick(Fokus(), Qt::Key_C);
+        QTest::keyClick(Fokus(), Qt::Key_Return);
+        QCOMPARE(fenster->Spieler[0].Punkte[EintragZuLabel("LaChance")->Slot], 15);
+        QTest::keyClick(Fokus(), Qt::Key_W);
+        QCOMPARE(fenster->AktuellerSpieler, 1);
+    }
+
+    // A whole game of two played by keys as a sensible player plays: the
+    // computer's best move each time, the dice held by 1 to 5, the entry
+    // reached by the fewest keys of the documented ones (its letter, Home,
+    // End, the arrows), then Enter and W. Every key counts, from the key
+    // after "Weiter" to the next "Weiter"; the answers of the 17+4 questions
+    // are not keys of the window.
+    void ganzesSpielMitDerTastatur_data()
+    {
+        QTest::addColumn<int>("saat");
+        for (int saat : {31, 2, 5})
+            QTest::addRow("seed %d", saat) << saat;
+    }
+
+    void ganzesSpielMitDerTastatur()
+    {
+        FrmHighscore = nullptr; // the end's list is no key of a turn
+        SetzeZufallsQuelle(nullptr);
+        QFETCH(int, saat);
+        SetzeZufallsStart(std::uint32_t(saat));
+        Spiel({QStringLiteral("Anna"), QStringLiteral("Paul")});
+        const auto drueck = [this](Qt::Key taste) { QTest::keyClick(Fokus() ? Fokus() : fenster.get(), taste); };
+
+        QList<int> zuege;
+        int tasten = 0;
+        const auto taste = [&](Qt::Key k) {
+            drueck(k);
+            ++tasten;
+        };
+        for (int runde = 0; runde < 2 * 19; ++runde) {
+            const int spieler = fenster->AktuellerSpieler;
+            QCOMPARE(spieler, runde % 2);
+            for (int schritt = 0;; ++schritt) {
+                QVERIFY(schritt < 10);
+                TWurfStatus wurf = fenster->Wurf;
+                if (!fenster->HaltenErlaubt)
+                    wurf.Wuerfel.fill(0);
+                const TComputerZug zug = BesterZug(fenster->Spieler[spieler], wurf);
+                if (zug.art == TComputerZug::Art::Eintragen) {
+                    Erreiche(EintragsLabel(fenster.get(), Eintraege[zug.eintrag]), taste);
+                    taste(Qt::Key_Return);
+                    break;
+                }
+                if (zug.art == TComputerZug::Art::BonusWuerfel) {
+                    Erreiche(fenster->LaBonusWuerfel, taste);
+                    taste(Qt::Key_Return);
+                }
+                for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
+                    if (Kaestchen(n)->isChecked() != zug.behalten[n - 1])
+                        taste(Qt::Key(Qt::Key_0 + n));
+                QVERIFY(fenster->BtnWuerfeln->isEnabled());
+                taste(Qt::Key_W);
+            }
+            QCOMPARE(fenster->BtnWuerfeln->text(), QStringLiteral("Weiter"));
+            taste(Qt::Key_W);
+            zuege << tasten;
+            tasten = 0;
+        }
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(KarteVoll(fenster->Spieler[i]));
+
+        QList<int> sortiert = zuege;
+        std::sort(sortiert.begin(), sortiert.end());
+        const double median = (sortiert[sortiert.size() / 2 - 1] + sortiert[sortiert.size() / 2]) / 2.0;
+        QStringList liste;
+        for (int z : zuege)
+            liste << QString::number(z);
+        qInfo("keys a turn: median %.1f, maximum %d (%s)", median, sortiert.last(), qPrintable(liste.join(' ')));
+        QVERIFY2(median <= 10, qPrintable(QString::number(median)));
     }
 
     // The end of a game of two: the last entry, every total best first and

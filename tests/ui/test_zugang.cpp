@@ -73,7 +73,9 @@ private slots:
         QCOMPARE(WuerfelNamen(), (QStringList{"Würfel 1: 3", "Würfel 2: 1", "Würfel 3: 4", "Würfel 4: 1", "Würfel 5: 5"}));
         Halte({1, 3});
         Wuerfle({6, 2, 6});
-        QCOMPARE(WuerfelNamen(), (QStringList{"Würfel 1: 3", "Würfel 2: 6", "Würfel 3: 4", "Würfel 4: 2", "Würfel 5: 6"}));
+        // A held die says so.
+        QCOMPARE(WuerfelNamen(), (QStringList{"Würfel 1: 3, gehalten", "Würfel 2: 6", "Würfel 3: 4, gehalten",
+                                              "Würfel 4: 2", "Würfel 5: 6"}));
         // A hold box names its die's face, and the key that holds it.
         QCOMPARE(Vorgelesen(Kaestchen(3)), QStringLiteral("Würfel 3: 4, behalten"));
         QCOMPARE(Beschreibung(Kaestchen(3)), QStringLiteral("Taste 3"));

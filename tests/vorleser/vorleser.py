@@ -100,7 +100,9 @@ class Spiel:
         self.ordner = tempfile.mkdtemp(prefix="vorleser-")
         for i in range(7):
             shutil.copy(os.path.join(wuerfel_ordner, f"{i}.bmp"), self.ordner)
-        umgebung = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # The game in German, whatever the caller's locale: its words are checked.
+        umgebung = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                        LANGUAGE="de")
         umgebung.pop("XAUTHORITY", None)
         self.prozess = subprocess.Popen([programm], cwd=self.ordner, env=umgebung)
         self.ereignisse = []
