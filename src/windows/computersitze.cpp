@@ -126,6 +126,11 @@ bool TComputerSitze::NurComputer() const
     return m_tisch.AnzahlSpieler > 0;
 }
 
+bool TComputerSitze::LeserBedient() const
+{
+    return QAccessible::isActive() || m_sitze.LeserVorgetaeuscht;
+}
+
 void TComputerSitze::ComputerZugAnhalten()
 {
     m_takt->stop();
@@ -253,7 +258,7 @@ void TComputerSitze::ComputerZugEintragen()
     m_karten.reset();
     const QString was = OhneDoppelpunkt(BeschriftungsLabel(&m_fenster, eintrag)->text()) + QStringLiteral(": ")
         + PunkteText(punkte);
-    if (!QAccessible::isActive()) {
+    if (!LeserBedient()) {
         m_zuege.TrageEin(eintrag, punkte, name + QStringLiteral(" trägt ein: ") + was + QLatin1Char('.'));
         return;
     }
@@ -277,7 +282,7 @@ void TComputerSitze::ZeigeUndSage(const QString& text, const QString& teil)
     m_zuege.ZeigeSpielerText(text);
     // A screen reader hears the turn in one line at its end; each step
     // alone would outrun it.
-    if (QAccessible::isActive()) {
+    if (LeserBedient()) {
         m_zugTeile << teil;
         return;
     }

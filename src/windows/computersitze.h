@@ -58,6 +58,8 @@ struct TSitze {
     std::array<TStufe, C_MAX_SPIELER>& Stufen;
     std::array<bool, C_MAX_SPIELER>& Beraten;
     const int& PauseMs;
+    // Tests take a screen reader as served without one running.
+    const bool& LeserVorgetaeuscht;
 };
 
 class TComputerSitze : public QObject {
@@ -100,6 +102,7 @@ private:
     void ComputerZugWuerfeln();
     void ComputerZugEintragen();
     bool NurComputer() const;
+    bool LeserBedient() const;
     // Shows text in LaSpieler and speaks it; while a screen reader is
     // served, keeps teil for the turn's one line instead.
     void ZeigeUndSage(const QString& text, const QString& teil);

@@ -101,7 +101,7 @@ TFrmMain::TFrmMain(QWidget* parent)
     m_vorleser = std::make_unique<TVorleser>(*this, *this);
     m_computerTisch = std::make_unique<ComputerTischImFenster>(*this);
     m_computer =
-        new TComputerSitze(*this, *this, *this, *m_computerTisch, TSitze{Computer, Stufen, Beraten, ComputerPauseMs});
+        new TComputerSitze(*this, *this, *this, *m_computerTisch, TSitze{Computer, Stufen, Beraten, ComputerPauseMs, LeserVorgetaeuscht});
     Tipp1 = m_computer->Tipp();
     Spielanalyse1 = new QAction(TFrmSpielanalyse::tr("Spiel&analyse"), this);
     Spielanalyse1->setObjectName(QStringLiteral("Spielanalyse1"));

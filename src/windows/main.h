@@ -109,6 +109,8 @@ public:
     std::array<bool, C_MAX_SPIELER> Beraten{};
     // The pause before each step of a computer's turn. Tests shorten it.
     int ComputerPauseMs = 650;
+    // Tests let the computer's turns speak and wait as for a screen reader.
+    bool LeserVorgetaeuscht = false;
     QAction* Tipp1 = nullptr;
     // "Spiel" → "Spielanalyse": the review of the last finished game.
     QAction* Spielanalyse1 = nullptr;

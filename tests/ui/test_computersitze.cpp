@@ -10,6 +10,7 @@
 #include "tipp.h"
 #include "datei.h"
 
+#include <QComboBox>
 #include <QRegularExpression>
 
 #include <random>
@@ -151,6 +152,108 @@ private slots:
         fenster->ComputerPauseMs = 0;
     }
     void cleanup() { Abbauen(); }
+
+    void stufeSpielt_data()
+    {
+        QTest::addColumn<int>("stufe");
+        QTest::newRow("Anfänger") << int(TStufe::Anfaenger);
+        QTest::newRow("Fortgeschritten") << int(TStufe::Fortgeschritten);
+        QTest::newRow("Meister") << int(TStufe::Meister);
+    }
+
+    // The level chosen for a seat plays it: through a whole game every
+    // decision is the level's, and the game meets decisions where each of
+    // the other levels would have done otherwise.
+    void stufeSpielt()
+    {
+        QFETCH(int, stufe);
+        fenster->ComputerPauseMs = C_NIE;
+        FrmHighscore = nullptr;
+        FindeControl<QComboBox>(neuesSpiel.get(), QStringLiteral("CbStufe1"))->setCurrentIndex(stufe);
+        StarteMit({"Computer 1"}, {true});
+        QCOMPARE(fenster->Stufen[0], TStufe(stufe));
+        auto gleich = [](const TComputerZug& a, const TComputerZug& b) {
+            return a.art == b.art && (a.art == TComputerZug::Art::Eintragen ? a.eintrag == b.eintrag : a.behalten == b.behalten);
+        };
+        std::array<bool, ANZAHL_STUFEN> anders{};
+        anders[std::size_t(stufe)] = true;
+        for (int schritt = 0; schritt < 1000 && !SpielVorbei(); ++schritt) {
+            if (!fenster->LaSpieler->text().contains(QStringLiteral(" würfelt: "))) {
+                fenster->ComputerZugSchritt();
+                continue;
+            }
+            const TSpieler& spieler = fenster->Spieler[0];
+            const TComputerZug zug = ZugDerStufe(TStufe(stufe), spieler, fenster->Wurf);
+            for (int andere = 0; andere < ANZAHL_STUFEN; ++andere)
+                if (!gleich(ZugDerStufe(TStufe(andere), spieler, fenster->Wurf), zug))
+                    anders[std::size_t(andere)] = true;
+            if (zug.art == TComputerZug::Art::Eintragen) {
+                const TEintrag& e = Eintraege[std::size_t(zug.eintrag)];
+                for (int mal = 0; mal < 2 && !spieler.Belegt[e.Flag]; ++mal)
+                    fenster->ComputerZugSchritt();
+                QVERIFY2(spieler.Belegt[e.Flag], e.Beschriftung);
+                continue;
+            }
+            fenster->ComputerZugSchritt();
+            if (zug.art == TComputerZug::Art::BonusWuerfel) {
+                QVERIFY(spieler.Belegt[C_FLAG_BONUSWUERFEL]);
+                fenster->ComputerZugSchritt();
+            }
+            for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
+                QCOMPARE(Kaestchen(n)->isChecked(), zug.behalten[n - 1]);
+            fenster->ComputerZugSchritt();
+        }
+        QVERIFY(SpielVorbei());
+        QCOMPARE(anders, (std::array<bool, ANZAHL_STUFEN>{true, true, true}));
+    }
+
+    // With a screen reader served, a computer's turn says what it did in
+    // one line at its entry, and nothing goes on until that line can have
+    // been heard: the table stays as it is until the wait ends.
+    void zugInEinerZeile()
+    {
+        fenster->ComputerPauseMs = C_NIE;
+        FrmHighscore = nullptr;
+        StarteMit({"Computer 1", "Computer 2"}, {true, true});
+        fenster->LeserVorgetaeuscht = true;
+        QStringList schritte;
+        while (!fenster->WarteAufWeiter) {
+            fenster->ComputerZugSchritt();
+            schritte << fenster->LaSpieler->text();
+        }
+        const QString zeile = LaAnsage();
+        QVERIFY2(QRegularExpression(QStringLiteral("^Computer 1 würfelt [1-6](, [1-6]){4}(, (behält keinen|behält [1-6](, [1-6])*"
+                                                   "|nimmt den Bonuswürfel|würfelt [1-6](, [1-6]){4}|spielt 17\\+4: [^.]+))*"
+                                                   ", trägt ein: [^:]+: -?\\d+ Punkte?\\. Nächster Spieler\\.\\.\\.$"))
+                     .match(zeile)
+                     .hasMatch(),
+                 qPrintable(zeile));
+        // Every step shown is in the line, and only those.
+        QCOMPARE(zeile.count(QStringLiteral("würfelt")), schritte.filter(QStringLiteral(" würfelt: ")).size());
+        QCOMPARE(zeile.count(QStringLiteral("behält")), schritte.filter(QStringLiteral(" behält")).size());
+        QVERIFY(fenster->WartetAufAnsage());
+        const QStringList vorher = Zustand();
+        fenster->ComputerZugSchritt();
+        QCOMPARE(Zustand(), vorher);
+        QVERIFY(fenster->ComputerWartet());
+        fenster->AnsageGehoert();
+        fenster->ComputerZugSchritt();
+        QCOMPARE(fenster->AktuellerSpieler, 1);
+        QVERIFY(!fenster->WarteAufWeiter);
+    }
+
+    // Without a screen reader no turn waits for its words.
+    void ohneLeserKeinWarten()
+    {
+        fenster->ComputerPauseMs = C_NIE;
+        StarteMit({"Computer 1", "Computer 2"}, {true, true});
+        while (!fenster->WarteAufWeiter)
+            fenster->ComputerZugSchritt();
+        QVERIFY(!fenster->WartetAufAnsage());
+        QVERIFY2(LaAnsage().startsWith(QStringLiteral("Computer 1 trägt ein: ")), qPrintable(LaAnsage()));
+        fenster->ComputerZugSchritt();
+        QCOMPARE(fenster->AktuellerSpieler, 1);
+    }
 
     // A computer's turn: rolls shown face by face, holds ticked before the
     // roll that keeps them, and the entry made like anyone's; the person can
