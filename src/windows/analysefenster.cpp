@@ -15,12 +15,11 @@ TFrmSpielanalyse* FrmSpielanalyse = nullptr;
 
 // --- The record --------------------------------------------------------------
 
-void TSpielMitschrift::Beginne(int anzahl)
+void TSpielMitschrift::Beginne()
 {
     for (int i = 0; i < C_MAX_SPIELER; ++i)
         m_spiele[std::size_t(i)] = TSpielProtokoll{};
     m_offen.fill(false);
-    (void)anzahl;
 }
 
 TZugProtokoll& TSpielMitschrift::Zug(int spieler)
@@ -51,12 +50,12 @@ void TSpielMitschrift::BonusGenommen(int spieler)
     zug.bonus = int(zug.wuerfe.size());
 }
 
-void TSpielMitschrift::Eingetragen(int spieler, int eintrag, int punkte)
+void TSpielMitschrift::Eingetragen(int spieler, int eintrag, int punkte, int summe)
 {
     TZugProtokoll& zug = Zug(spieler);
     zug.eintrag = eintrag;
     zug.punkte = punkte;
-    m_spiele[std::size_t(spieler)].summe += punkte;
+    m_spiele[std::size_t(spieler)].summe = summe;
     m_offen[std::size_t(spieler)] = false;
 }
 
@@ -175,7 +174,7 @@ TFrmSpielanalyse::TFrmSpielanalyse(QWidget* parent)
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     spalte->addWidget(m_ok, 0, Qt::AlignHCenter);
     QWidget::setTabOrder(m_liste, m_ok);
-    Fixiere(QSize(560, 440));
+    Fixiere(QSize(800, 460));
 }
 
 void TFrmSpielanalyse::ZeigeSpiele(const std::vector<TPersonenSpiel>& spiele)
@@ -188,7 +187,7 @@ void TFrmSpielanalyse::ZeigeSpiele(const std::vector<TPersonenSpiel>& spiele)
     m_liste->setFont(m_text->font());
     m_liste->setZeilen(zeilen);
     const int hoehe = m_liste->fontMetrics().lineSpacing() * int(zeilen.size());
-    m_liste->resize(std::max(m_text->width(), 500), hoehe);
+    m_liste->resize(std::max(m_text->width(), 760), hoehe);
     m_text->resize(m_liste->size());
     m_flaeche->widget()->resize(m_liste->width() + 8, hoehe + 4);
     m_liste->ZeigeZeile(0);

@@ -29,12 +29,13 @@ struct TPersonenSpiel {
 // The turns of every seat of a game, in the bench's record, as they are played.
 class TSpielMitschrift {
 public:
-    void Beginne(int anzahl);
+    void Beginne();
     // A roll of the dice not held; halten counts only with haltenErlaubt.
     void Gewuerfelt(int spieler, const THalten& halten, bool haltenErlaubt,
                     const std::array<std::int32_t, C_ANZAHL_WUERFEL>& wuerfel);
     void BonusGenommen(int spieler);
-    void Eingetragen(int spieler, int eintrag, int punkte);
+    // summe: the card's total after the entry.
+    void Eingetragen(int spieler, int eintrag, int punkte, int summe);
     const TSpielProtokoll& Protokoll(int spieler) const { return m_spiele[std::size_t(spieler)]; }
 
 private:

@@ -256,7 +256,7 @@ void TFrmMain::NeuesSpiel1Click()
     if (!FrmNeuesSpiel || FrmNeuesSpiel->exec() != QDialog::Accepted)
         return;
     m_computer->UebernimmSitze(FrmNeuesSpiel->Computer, FrmNeuesSpiel->Stufen, FrmNeuesSpiel->AnzahlSpieler);
-    m_mitschrift.Beginne(FrmNeuesSpiel->AnzahlSpieler);
+    m_mitschrift.Beginne();
 
     AktuellerSpieler = 0;
     AnzahlSpieler = FrmNeuesSpiel->AnzahlSpieler;
@@ -409,7 +409,8 @@ void TFrmMain::Eintragen(const TEintrag* eintrag)
 void TFrmMain::TrageEin(const TEintrag& eintrag, std::int32_t punkte, const QString& ansage, bool vonTastatur)
 {
     TrageInKarteEin(Spieler[AktuellerSpieler], eintrag, punkte);
-    m_mitschrift.Eingetragen(AktuellerSpieler, int(&eintrag - Eintraege.data()), punkte);
+    m_mitschrift.Eingetragen(AktuellerSpieler, int(&eintrag - Eintraege.data()), punkte,
+                             SummeGesamt(Spieler[AktuellerSpieler]));
     m_letzterEintrag = ansage;
     NachEintrag(Wurf);
     // The end of the game has said the entry already, before its dialogs.

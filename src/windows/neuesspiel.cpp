@@ -153,6 +153,12 @@ void TFrmNeuesSpiel::FormCreate()
         stufe->addItem(tr("Meister"), int(TStufe::Meister));
         stufe->setCurrentIndex(2);
         stufe->setAccessibleName(tr("Stärke Spieler %1").arg(n));
+        // On this desktop a reader names a combo box by the label that is
+        // its buddy, not by its own name; the column's heading shows it.
+        auto* name = new QLabel(stufe->accessibleName(), stufe->parentWidget());
+        name->setObjectName(QStringLiteral("LaStufe") + QString::number(n));
+        name->setBuddy(stufe);
+        name->hide();
         stufe->setFocusPolicy(Qt::TabFocus);
         stufe->setEnabled(false);
         connect(computer, &QCheckBox::toggled, this, [this, n] { ZeigeAnzahl(AnzahlSpieler); });
