@@ -518,6 +518,10 @@ The program ends.</translation>
         <source>Stärke Spieler %1</source>
         <translation>Level player %1</translation>
     </message>
+    <message>
+        <source>Stärke Spieler %1: %2</source>
+        <translation>Level player %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TFrmSpielanalyse</name>
@@ -579,7 +583,7 @@ The program ends.</translation>
     </message>
     <message>
         <source>Was jede Entscheidung gegen das Spiel des Meisters gekostet hat:</source>
-        <translation>What each decision cost against the Master's play:</translation>
+        <translation>What each decision cost against the Master&apos;s play:</translation>
     </message>
     <message>
         <source>OK</source>

@@ -151,14 +151,20 @@ void TFrmNeuesSpiel::FormCreate()
         stufe->addItem(tr("Anfänger"), int(TStufe::Anfaenger));
         stufe->addItem(tr("Fortgeschritten"), int(TStufe::Fortgeschritten));
         stufe->addItem(tr("Meister"), int(TStufe::Meister));
-        stufe->setCurrentIndex(2);
         stufe->setAccessibleName(tr("Stärke Spieler %1").arg(n));
         // On this desktop a reader names a combo box by the label that is
-        // its buddy, not by its own name; the column's heading shows it.
-        auto* name = new QLabel(stufe->accessibleName(), stufe->parentWidget());
+        // its buddy, and then says neither its own name nor its value: the
+        // hidden label says both, while the column's heading shows them.
+        auto* name = new QLabel(stufe->parentWidget());
         name->setObjectName(QStringLiteral("LaStufe") + QString::number(n));
         name->setBuddy(stufe);
         name->hide();
+        const auto benenne = [name, n, stufe] {
+            name->setText(tr("Stärke Spieler %1: %2").arg(n).arg(stufe->currentText()));
+        };
+        connect(stufe, &QComboBox::currentTextChanged, name, benenne);
+        stufe->setCurrentIndex(2);
+        benenne();
         stufe->setFocusPolicy(Qt::TabFocus);
         stufe->setEnabled(false);
         connect(computer, &QCheckBox::toggled, this, [this, n] { ZeigeAnzahl(AnzahlSpieler); });

@@ -596,6 +596,13 @@ private slots:
             QTest::keyClick(StufenBox(dlg, 2), Qt::Key_Up);
             QTest::keyClick(StufenBox(dlg, 2), Qt::Key_Up);
             QCOMPARE(StufenBox(dlg, 2)->currentText(), QStringLiteral("Anfänger"));
+            // A reader names the box by its buddy, which says the level too.
+            QLabel* name = nullptr;
+            for (QLabel* l : dlg.findChildren<QLabel*>())
+                if (l->buddy() == StufenBox(dlg, 2))
+                    name = l;
+            QVERIFY(name != nullptr);
+            QCOMPARE(name->text(), QStringLiteral("Stärke Spieler 2: Anfänger"));
             ComputerBox(dlg, 1)->setChecked(true);
             StufenBox(dlg, 1)->setCurrentIndex(1);
             // A seat past the players has no level to choose.
