@@ -4,6 +4,7 @@
 #include "plattform.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -104,6 +105,32 @@ QString WasGetan(const TComputerZug& zug, const std::array<int, C_ANZAHL_WUERFEL
     return rat;
 }
 
+// The lines drawn for the eye, one to a band of the font as the list above
+// them has it. Unlike a label it tells a screen reader nothing: the list
+// reads the same lines one by one.
+class ZeilenBild : public QWidget {
+public:
+    using QWidget::QWidget;
+    void setZeilen(const QStringList& zeilen)
+    {
+        m_zeilen = zeilen;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter maler(this);
+        maler.setPen(palette().color(QPalette::WindowText));
+        const int hoehe = fontMetrics().lineSpacing();
+        for (int n = 0; n < m_zeilen.size(); ++n)
+            maler.drawText(QRect(0, n * hoehe, width(), hoehe), Qt::AlignLeft | Qt::AlignVCenter, m_zeilen.at(n));
+    }
+
+private:
+    QStringList m_zeilen;
+};
+
 } // namespace
 
 QStringList TFrmSpielanalyse::Zeilen(const TPersonenSpiel& spiel, const TSpielAnalyse& analyse)
@@ -150,12 +177,9 @@ TFrmSpielanalyse::TFrmSpielanalyse(QWidget* parent)
     m_flaeche = new QScrollArea(this);
     m_flaeche->setFocusPolicy(Qt::NoFocus);
     auto* innen = new QWidget;
-    m_text = new QLabel(innen);
-    m_text->setObjectName(QStringLiteral("LaSpielanalyse"));
-    m_text->setTextFormat(Qt::PlainText);
-    m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_text = new ZeilenBild(innen);
+    m_text->setObjectName(QStringLiteral("ImSpielanalyse"));
     m_text->move(4, 2);
-    NurFuersAuge(m_text);
     // The list lies over the text, line on line.
     m_liste = new LeseListe(innen);
     m_liste->setObjectName(QStringLiteral("LiSpielanalyse"));
@@ -182,12 +206,14 @@ void TFrmSpielanalyse::ZeigeSpiele(const std::vector<TPersonenSpiel>& spiele)
     QStringList zeilen;
     for (const TPersonenSpiel& spiel : spiele)
         zeilen << Zeilen(spiel, AnalysiereSpiel(spiel.protokoll));
-    m_text->setText(zeilen.join(QLatin1Char('\n')));
-    m_text->adjustSize();
+    static_cast<ZeilenBild*>(m_text)->setZeilen(zeilen);
     m_liste->setFont(m_text->font());
     m_liste->setZeilen(zeilen);
+    int breite = 760;
+    for (const QString& zeile : zeilen)
+        breite = std::max(breite, m_text->fontMetrics().horizontalAdvance(zeile) + 8);
     const int hoehe = m_liste->fontMetrics().lineSpacing() * int(zeilen.size());
-    m_liste->resize(std::max(m_text->width(), 760), hoehe);
+    m_liste->resize(breite, hoehe);
     m_text->resize(m_liste->size());
     m_flaeche->widget()->resize(m_liste->width() + 8, hoehe + 4);
     m_liste->ZeigeZeile(0);

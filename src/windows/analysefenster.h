@@ -62,7 +62,7 @@ public:
 
 private:
     QScrollArea* m_flaeche = nullptr;
-    QLabel* m_text = nullptr;
+    QWidget* m_text = nullptr;
     LeseListe* m_liste = nullptr;
     QPushButton* m_ok = nullptr;
 };

@@ -24,6 +24,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 TFrmMain* FrmMain = nullptr;
 
@@ -492,9 +493,14 @@ void TFrmMain::Spielende()
 void TFrmMain::MerkeLetztesSpiel()
 {
     m_letztesSpiel.clear();
-    for (int i = 0; i < AnzahlSpieler; ++i)
-        if (!Computer[i])
-            m_letztesSpiel.push_back({AusAnsi(Spieler[i].Name), m_mitschrift.Protokoll(i)});
+    for (int i = 0; i < AnzahlSpieler; ++i) {
+        if (Computer[i])
+            continue;
+        TPersonenSpiel spiel{AusAnsi(Spieler[i].Name), m_mitschrift.Protokoll(i)};
+        // The total as the card shows it, also for a card not filled turn by turn here.
+        spiel.protokoll.summe = SummeGesamt(Spieler[i]);
+        m_letztesSpiel.push_back(std::move(spiel));
+    }
     Spielanalyse1->setEnabled(!m_letztesSpiel.empty());
 }
 

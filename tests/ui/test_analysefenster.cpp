@@ -195,9 +195,14 @@ private slots:
         QCOMPARE(liste->childCount(), int(zeilen.size()));
         QCOMPARE(liste->child(0)->text(QAccessible::Name), zeilen.first());
         QCOMPARE(liste->child(int(zeilen.size()) - 1)->text(QAccessible::Name), zeilen.last());
-        // What shows is what is read.
-        auto* text = FindeControl<QLabel>(analyse.get(), QStringLiteral("LaSpielanalyse"));
-        QCOMPARE(text->text().split(QLatin1Char('\n')), zeilen);
+        // Nothing else in the dialog reads the lines again.
+        std::function<int(QAccessibleInterface*)> mitErsterZeile = [&](QAccessibleInterface* zugang) {
+            int n = zugang->text(QAccessible::Name).contains(zeilen.first()) ? 1 : 0;
+            for (int i = 0; i < zugang->childCount(); ++i)
+                n += mitErsterZeile(zugang->child(i));
+            return n;
+        };
+        QCOMPARE(mitErsterZeile(QAccessible::queryAccessibleInterface(analyse.get())), 1);
         bool gesehen = false;
         BeiModal(
             analyse.get(),
