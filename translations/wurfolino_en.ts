@@ -411,6 +411,10 @@
         <source>Spiel starten...</source>
         <translation>Start game...</translation>
     </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Level</translation>
+    </message>
 </context>
 <context>
     <name>FrmSpielregelnLayout</name>
@@ -548,36 +552,8 @@ The program ends.</translation>
         <translation>%1&apos;s turn!</translation>
     </message>
     <message>
-        <source>%1 eintragen</source>
-        <translation>score %1</translation>
-    </message>
-    <message>
-        <source>würfeln</source>
-        <translation>roll</translation>
-    </message>
-    <message>
-        <source>keinen Würfel behalten und würfeln</source>
-        <translation>keep no die and roll</translation>
-    </message>
-    <message>
-        <source>Würfel %1 behalten und würfeln</source>
-        <translation>keep dice %1 and roll</translation>
-    </message>
-    <message>
-        <source>Bonuswürfel aktivieren, %1</source>
-        <translation>activate the bonus die, %1</translation>
-    </message>
-    <message>
-        <source>Tipp: %1. Am Ende etwa %2.</source>
-        <translation>Tip: %1. About %2 at the end.</translation>
-    </message>
-    <message>
         <source>Jetzt gibt es keinen Tipp.</source>
         <translation>No tip now.</translation>
-    </message>
-    <message>
-        <source>Mit einem Tipp zählt das Ergebnis von %1 in diesem Spiel nicht für die Highscoreliste.</source>
-        <translation>With a tip, the result of %1 in this game does not count for the high scores.</translation>
     </message>
 </context>
 <context>
@@ -660,6 +636,97 @@ The program ends.</translation>
     <message>
         <source>Weniger Spieler</source>
         <translation>Fewer players</translation>
+    </message>
+    <message>
+        <source>Anfänger</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Fortgeschritten</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Meister</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Stärke Spieler %1</source>
+        <translation>Level player %1</translation>
+    </message>
+    <message>
+        <source>Stärke Spieler %1: %2</source>
+        <translation>Level player %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSpielanalyse</name>
+    <message>
+        <source>,</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>%1 eintragen</source>
+        <translation>score %1</translation>
+    </message>
+    <message>
+        <source>den Bonuswürfel nehmen und %1</source>
+        <translation>take the bonus die and %1</translation>
+    </message>
+    <message>
+        <source>alle Würfel würfeln</source>
+        <translation>roll all dice</translation>
+    </message>
+    <message>
+        <source>%1 behalten und würfeln</source>
+        <translation>keep %1 and roll</translation>
+    </message>
+    <message>
+        <source>den Bonuswürfel nehmen, %1</source>
+        <translation>take the bonus die, %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 Punkte, etwa %3 Punkte verschenkt</source>
+        <translation>%1: %2 points, about %3 points given away</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Zug %1: %2, nichts verschenkt</source>
+        <translation>Turn %1: %2, nothing given away</translation>
+    </message>
+    <message>
+        <source>Zug %1: %2, %3 Punkte verschenkt</source>
+        <translation>Turn %1: %2, %3 points given away</translation>
+    </message>
+    <message>
+        <source>Keine Entscheidung hat Punkte gekostet.</source>
+        <translation>No decision cost any points.</translation>
+    </message>
+    <message>
+        <source>Die teuersten Entscheidungen:</source>
+        <translation>The costliest decisions:</translation>
+    </message>
+    <message>
+        <source>Zug %1, %2. Wurf %3: %4; der Computer hätte: %5; etwa %6 Punkte</source>
+        <translation>Turn %1, roll %2 (%3): %4; the computer would: %5; about %6 points</translation>
+    </message>
+    <message>
+        <source>Spielanalyse</source>
+        <translation>Game review</translation>
+    </message>
+    <message>
+        <source>Was jede Entscheidung gegen das Spiel des Meisters gekostet hat:</source>
+        <translation>What each decision cost against the Master&apos;s play:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Spiel&amp;analyse</source>
+        <translation>Game re&amp;view</translation>
     </message>
 </context>
 <context>
@@ -778,6 +845,157 @@ Would you like to draw another card?
     <message>
         <source>Spielende. Endstand: %1.</source>
         <translation>Game over. Final score: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TippWorte</name>
+    <message>
+        <source> und </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>die Eins</source>
+        <translation>the one</translation>
+    </message>
+    <message>
+        <source>die Zwei</source>
+        <translation>the two</translation>
+    </message>
+    <message>
+        <source>die Drei</source>
+        <translation>the three</translation>
+    </message>
+    <message>
+        <source>die Vier</source>
+        <translation>the four</translation>
+    </message>
+    <message>
+        <source>die Fünf</source>
+        <translation>the five</translation>
+    </message>
+    <message>
+        <source>die Sechs</source>
+        <translation>the six</translation>
+    </message>
+    <message>
+        <source>Einsen</source>
+        <translation>ones</translation>
+    </message>
+    <message>
+        <source>Zweien</source>
+        <translation>twos</translation>
+    </message>
+    <message>
+        <source>Dreien</source>
+        <translation>threes</translation>
+    </message>
+    <message>
+        <source>Vieren</source>
+        <translation>fours</translation>
+    </message>
+    <message>
+        <source>Fünfen</source>
+        <translation>fives</translation>
+    </message>
+    <message>
+        <source>Sechsen</source>
+        <translation>sixes</translation>
+    </message>
+    <message>
+        <source>die beiden %1</source>
+        <translation>the two %1</translation>
+    </message>
+    <message>
+        <source>die drei %1</source>
+        <translation>the three %1</translation>
+    </message>
+    <message>
+        <source>die vier %1</source>
+        <translation>the four %1</translation>
+    </message>
+    <message>
+        <source>alle fünf %1</source>
+        <translation>all five %1</translation>
+    </message>
+    <message>
+        <source>keinen Würfel behalten und würfeln</source>
+        <translation>keep no die and roll</translation>
+    </message>
+    <message>
+        <source>Würfel %1</source>
+        <translation>die %1</translation>
+    </message>
+    <message>
+        <source>Würfel %1</source>
+        <comment>several dice</comment>
+        <translation>dice %1</translation>
+    </message>
+    <message>
+        <source>%1 behalten (%2) und würfeln</source>
+        <translation>keep %1 (%2) and roll</translation>
+    </message>
+    <message>
+        <source>Tipp: %1</source>
+        <translation>Tip: %1</translation>
+    </message>
+    <message>
+        <source>%1 eintragen</source>
+        <translation>score %1</translation>
+    </message>
+    <message>
+        <source>1 Punkt</source>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>%1 Punkte</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>würfeln</source>
+        <translation>roll</translation>
+    </message>
+    <message>
+        <source>Bonuswürfel aktivieren, %1</source>
+        <translation>use the bonus die, %1</translation>
+    </message>
+    <message>
+        <source>Tipp: %1. Am Ende etwa %2.</source>
+        <translation>Tip: %1. About %2 at the end.</translation>
+    </message>
+</context>
+<context>
+    <name>ZugWorte</name>
+    <message>
+        <source>nimmt den Bonuswürfel</source>
+        <translation>takes the bonus die</translation>
+    </message>
+    <message>
+        <source>behält keinen</source>
+        <translation>keeps none</translation>
+    </message>
+    <message>
+        <source>behält %1</source>
+        <translation>keeps %1</translation>
+    </message>
+    <message>
+        <source>würfelt %1</source>
+        <translation>rolls %1</translation>
+    </message>
+    <message>
+        <source>spielt %1</source>
+        <translation>plays %1</translation>
+    </message>
+    <message>
+        <source>trägt ein: %1</source>
+        <translation>scores %1</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>Einen Tipp geben? Mit einem Tipp zählt das Ergebnis von %1 in diesem Spiel nicht für die Highscoreliste.</source>
+        <translation>Give a tip? With a tip the result of %1 in this game does not count for the high score list.</translation>
     </message>
 </context>
 </TS>

@@ -165,6 +165,7 @@ void LeseListe::ZeigeZeile(int n)
         return;
     m_aktuell = neu;
     update();
+    emit zeileGewechselt(neu);
     MeldeFokus();
 }
 

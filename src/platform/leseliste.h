@@ -30,6 +30,10 @@ public:
     // Makes line n the current one (kept within the lines).
     void ZeigeZeile(int n);
 
+signals:
+    // The current line changed, so that a view around the list can follow it.
+    void zeileGewechselt(int n);
+
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void focusInEvent(QFocusEvent* ereignis) override;

@@ -10,6 +10,7 @@
 #include "ui_main.h"
 #endif
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -50,13 +51,14 @@ QString KartenText(const T17und4Spiel& spiel)
     return text + QStringLiteral(", ") + ausgang + QStringLiteral(": ") + PunkteText(spiel.punkte) + QLatin1Char('.');
 }
 
-// What an entry brings with these dice, where it is known before it is made.
-QString EintragsPunkte(const TEintrag& e, const std::int32_t* wuerfel)
-{
-    if (!PunkteVorherBekannt(e))
-        return QString();
-    return QStringLiteral(" (") + PunkteText(e.Regel(wuerfel)) + QLatin1Char(')');
-}
+// The context of the turn's one line and the tip's question in the translation.
+struct ZugWorte {
+    Q_DECLARE_TR_FUNCTIONS(ZugWorte)
+};
+
+// Characters a screen reader speaks in a second at its usual rate (about
+// 180 words a minute); a line's length over it is how long it takes to hear.
+constexpr int C_ZEICHEN_PRO_SEKUNDE = 15;
 
 } // namespace
 
@@ -81,6 +83,9 @@ TComputerSitze::TComputerSitze(QMainWindow& fenster, Ui::FrmMainLayout& form, co
     m_form.Spiel1->insertAction(m_form.N1, m_tipp);
     // Queued through the window, as the other commands that may open a dialog.
     connect(m_tipp, &QAction::triggered, &fenster, [this] { Tipp1Click(); }, Qt::QueuedConnection);
+    // A hold, by click or key, is the player acting: the tip's marks go.
+    for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
+        connect(WuerfelKaestchen(&fenster, n), &QCheckBox::toggled, this, [this] { LoescheTippMarken(); });
 }
 
 QString TComputerSitze::NameAmZug() const
@@ -88,11 +93,16 @@ QString TComputerSitze::NameAmZug() const
     return AusAnsi(m_tisch.Spieler[m_tisch.AktuellerSpieler].Name);
 }
 
-void TComputerSitze::UebernimmSitze(const std::array<bool, C_MAX_SPIELER>& computer, int anzahl)
+void TComputerSitze::UebernimmSitze(const std::array<bool, C_MAX_SPIELER>& computer,
+                                    const std::array<TStufe, C_MAX_SPIELER>& stufen, int anzahl)
 {
     ComputerZugAnhalten();
+    LoescheTippMarken();
+    m_tippAngezeigt = false;
+    AnsageGehoert();
     for (int i = 0; i < C_MAX_SPIELER; ++i)
         m_sitze.Computer[i] = i < anzahl && computer[i];
+    m_sitze.Stufen = stufen;
     m_sitze.Beraten.fill(false);
 }
 
@@ -116,12 +126,18 @@ bool TComputerSitze::NurComputer() const
     return m_tisch.AnzahlSpieler > 0;
 }
 
+bool TComputerSitze::LeserBedient() const
+{
+    return QAccessible::isActive() || m_sitze.LeserVorgetaeuscht;
+}
+
 void TComputerSitze::ComputerZugAnhalten()
 {
     m_takt->stop();
     m_plan.reset();
     m_karten.reset();
     m_haeltSchon = false;
+    m_zugTeile.clear();
 }
 
 void TComputerSitze::ComputerZugPlanen()
@@ -160,6 +176,11 @@ void TComputerSitze::ComputerZugSchritt()
             m_takt->start(m_sitze.PauseMs);
         return;
     }
+    // The last turn's line is still being spoken: nothing new until it is heard.
+    if (WartetAufAnsage()) {
+        m_takt->start(std::max<qint64>(m_sitze.PauseMs, m_ansageFrist.remainingTime()));
+        return;
+    }
     if (m_tisch.WarteAufWeiter) {
         if (NurComputer())
             m_zuege.Weiter();
@@ -170,14 +191,14 @@ void TComputerSitze::ComputerZugSchritt()
     m_handelt = true;
     const TSpieler& spieler = m_tisch.Spieler[m_tisch.AktuellerSpieler];
     if (!m_plan)
-        m_plan = BesterZug(spieler, WurfFuerComputer());
+        m_plan = ZugDerStufe(m_sitze.Stufen[m_tisch.AktuellerSpieler], spieler, WurfFuerComputer());
     switch (m_plan->art) {
     case TComputerZug::Art::BonusWuerfel:
         // As for a person: once a game, and only after a roll.
         if (DarfBonusWuerfelNehmen(spieler, m_tisch.Wurf))
             m_zuege.NimmBonusWuerfel();
         m_plan->art = TComputerZug::Art::Wuerfeln;
-        ZeigeUndSage(tr("%1 nimmt den Bonuswürfel.").arg(NameAmZug()));
+        ZeigeUndSage(tr("%1 nimmt den Bonuswürfel.").arg(NameAmZug()), ZugWorte::tr("nimmt den Bonuswürfel"));
         break;
     case TComputerZug::Art::Wuerfeln:
         if (m_tisch.HaltenErlaubt && !m_haeltSchon)
@@ -206,7 +227,8 @@ void TComputerSitze::ComputerZugHalten()
     m_haeltSchon = true;
     const QString name = NameAmZug();
     ZeigeUndSage(behalten.empty() ? tr("%1 behält keinen Würfel.").arg(name)
-                                    : tr("%1 behält: %2.").arg(name, Liste(behalten)));
+                                    : tr("%1 behält: %2.").arg(name, Liste(behalten)),
+                 behalten.empty() ? ZugWorte::tr("behält keinen") : ZugWorte::tr("behält %1").arg(Liste(behalten)));
 }
 
 void TComputerSitze::ComputerZugWuerfeln()
@@ -215,7 +237,7 @@ void TComputerSitze::ComputerZugWuerfeln()
     m_plan.reset();
     m_haeltSchon = false;
     const std::vector<int> augen(m_tisch.Wurf.Wuerfel.begin(), m_tisch.Wurf.Wuerfel.end());
-    ZeigeUndSage(tr("%1 würfelt: %2.").arg(NameAmZug(), Liste(augen)));
+    ZeigeUndSage(tr("%1 würfelt: %2.").arg(NameAmZug(), Liste(augen)), ZugWorte::tr("würfelt %1").arg(Liste(augen)));
 }
 
 void TComputerSitze::ComputerZugEintragen()
@@ -226,21 +248,46 @@ void TComputerSitze::ComputerZugEintragen()
     // for a while before the entry is made.
     if (eintrag.Regel == Spiele17und4 && !m_karten) {
         m_karten = Spiele17und4Mit(m_tisch.Wurf.Wuerfel.data(), zugrechner::Ziehe17und4);
-        ZeigeUndSage(tr("%1 spielt %2").arg(name, KartenText(*m_karten)));
+        const QString karten = KartenText(*m_karten);
+        ZeigeUndSage(tr("%1 spielt %2").arg(name, karten), ZugWorte::tr("spielt %1").arg(karten.chopped(1)));
         return;
     }
     const std::int32_t punkte = m_karten ? m_karten->punkte : eintrag.Regel(m_tisch.Wurf.Wuerfel.data());
     m_plan.reset();
     m_karten.reset();
-    m_zuege.TrageEin(eintrag, punkte,
-                     tr("%1 trägt ein: %2: %3.")
-                         .arg(name, OhneDoppelpunkt(BeschriftungsLabel(&m_fenster, eintrag)->text()),
-                              PunkteText(punkte)));
+    const QString was = OhneDoppelpunkt(BeschriftungsLabel(&m_fenster, eintrag)->text()) + QStringLiteral(": ")
+        + PunkteText(punkte);
+    if (!LeserBedient()) {
+        m_zuege.TrageEin(eintrag, punkte,
+                         tr("%1 trägt ein: %2: %3.")
+                             .arg(name, OhneDoppelpunkt(BeschriftungsLabel(&m_fenster, eintrag)->text()),
+                                  PunkteText(punkte)));
+        return;
+    }
+    const QString zeile = ZugZeile(was);
+    m_zugTeile.clear();
+    m_zuege.TrageEin(eintrag, punkte, zeile);
+    // The line and whose turn comes next, as the label speaks them.
+    const qsizetype laenge = zeile.size() + 30;
+    m_ansageFrist = QDeadlineTimer(laenge * 1000 / C_ZEICHEN_PRO_SEKUNDE);
 }
 
-void TComputerSitze::ZeigeUndSage(const QString& text)
+QString TComputerSitze::ZugZeile(const QString& eintrag) const
+{
+    QStringList teile = m_zugTeile;
+    teile << ZugWorte::tr("trägt ein: %1").arg(eintrag);
+    return ZugWorte::tr("%1 %2.").arg(NameAmZug(), teile.join(QStringLiteral(", ")));
+}
+
+void TComputerSitze::ZeigeUndSage(const QString& text, const QString& teil)
 {
     m_zuege.ZeigeSpielerText(text);
+    // A screen reader hears the turn in one line at its end; each step
+    // alone would outrun it.
+    if (LeserBedient()) {
+        m_zugTeile << teil;
+        return;
+    }
     m_zuege.SageAn(QString());
 }
 
@@ -248,6 +295,7 @@ bool TComputerSitze::DarfSpielerHandeln()
 {
     if (ComputerAmZug() && !m_handelt)
         return false;
+    LoescheTippMarken();
     if (m_tippAngezeigt) {
         m_tippAngezeigt = false;
         m_zuege.ZeigeSpielerText(tr("%1 ist an der Reihe!").arg(NameAmZug()));
@@ -257,26 +305,33 @@ bool TComputerSitze::DarfSpielerHandeln()
 
 // --- Advice ------------------------------------------------------------------
 
-QString TComputerSitze::TippText(const TComputerZug& zug) const
+bool TComputerSitze::TippErlaubt(int spieler)
 {
-    QString rat;
+    if (m_sitze.Beraten[spieler])
+        return true;
+    const QString frage = ZugWorte::tr("Einen Tipp geben? Mit einem Tipp zählt das Ergebnis von %1 in diesem Spiel "
+                                       "nicht für die Highscoreliste.")
+                              .arg(AusAnsi(m_tisch.Spieler[spieler].Name));
+    if (ZeigeMeldung(NachAnsi(frage), MeldungsArt::Bestaetigung, Knoepfe::JaNein) != Antwort::Ja)
+        return false;
+    m_sitze.Beraten[spieler] = true;
+    return true;
+}
+
+void TComputerSitze::MarkiereTipp(const TComputerZug& zug)
+{
+    QList<QWidget*> ziele;
     if (zug.art == TComputerZug::Art::Eintragen) {
-        const TEintrag& e = Eintraege[zug.eintrag];
-        rat = tr("%1 eintragen").arg(OhneDoppelpunkt(BeschriftungsLabel(&m_fenster, e)->text()))
-            + EintragsPunkte(e, m_tisch.Wurf.Wuerfel.data());
-    } else if (!m_tisch.HaltenErlaubt) {
-        rat = tr("würfeln");
+        ziele << EintragsLabel(&m_fenster, Eintraege[std::size_t(zug.eintrag)]);
     } else {
-        QStringList behalten;
-        for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
-            if (zug.behalten[n - 1])
-                behalten << QString::number(n);
-        rat = behalten.isEmpty() ? tr("keinen Würfel behalten und würfeln")
-                                 : tr("Würfel %1 behalten und würfeln").arg(behalten.join(QStringLiteral(", ")));
         if (zug.art == TComputerZug::Art::BonusWuerfel)
-            rat = tr("Bonuswürfel aktivieren, %1").arg(rat);
+            ziele << m_form.LaBonusWuerfel;
+        if (m_tisch.HaltenErlaubt)
+            for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
+                if (zug.behalten[n - 1])
+                    ziele << WuerfelBild(&m_fenster, n);
     }
-    return tr("Tipp: %1. Am Ende etwa %2.").arg(rat, PunkteText(std::int32_t(std::lround(zug.erwartung))));
+    m_marken.Zeige(ziele);
 }
 
 void TComputerSitze::Tipp1Click()
@@ -290,13 +345,15 @@ void TComputerSitze::Tipp1Click()
         return;
     }
     const int spieler = t.AktuellerSpieler;
-    if (!m_sitze.Beraten[spieler]) {
-        m_sitze.Beraten[spieler] = true;
-        ZeigeMeldung(NachAnsi(tr("Mit einem Tipp zählt das Ergebnis von %1 in diesem Spiel nicht für die Highscoreliste.")
-                                  .arg(AusAnsi(t.Spieler[spieler].Name))),
-                     MeldungsArt::Information, Knoepfe::Ok);
-    }
-    m_zuege.ZeigeSpielerText(TippText(BesterZug(t.Spieler[spieler], WurfFuerComputer())));
+    // "Nein" leaves everything as it was, the list included.
+    if (!TippErlaubt(spieler))
+        return;
+    const TComputerZug zug = BesterZug(t.Spieler[spieler], WurfFuerComputer());
+    const QString eintrag = zug.art == TComputerZug::Art::Eintragen
+        ? OhneDoppelpunkt(BeschriftungsLabel(&m_fenster, Eintraege[std::size_t(zug.eintrag)])->text())
+        : QString();
+    m_zuege.ZeigeSpielerText(TippText(zug, t.Wurf, t.HaltenErlaubt, eintrag));
+    MarkiereTipp(zug);
     m_tippAngezeigt = true;
     m_zuege.SageAn(QString());
 }

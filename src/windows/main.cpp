@@ -26,6 +26,7 @@
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 TFrmMain* FrmMain = nullptr;
 
@@ -107,8 +108,14 @@ TFrmMain::TFrmMain(QWidget* parent)
     VerbindeSpiel();
     m_vorleser = std::make_unique<TVorleser>(*this, *this);
     m_computerTisch = std::make_unique<ComputerTischImFenster>(*this);
-    m_computer = new TComputerSitze(*this, *this, *this, *m_computerTisch, TSitze{Computer, Beraten, ComputerPauseMs});
+    m_computer =
+        new TComputerSitze(*this, *this, *this, *m_computerTisch, TSitze{Computer, Stufen, Beraten, ComputerPauseMs, LeserVorgetaeuscht});
     Tipp1 = m_computer->Tipp();
+    Spielanalyse1 = new QAction(TFrmSpielanalyse::tr("Spiel&analyse"), this);
+    Spielanalyse1->setObjectName(QStringLiteral("Spielanalyse1"));
+    Spielanalyse1->setEnabled(false);
+    Spiel1->insertAction(N1, Spielanalyse1);
+    connect(Spielanalyse1, &QAction::triggered, this, &TFrmMain::Spielanalyse1Click, Qt::QueuedConnection);
     m_tastatur = new TTastatur(*this, *this);
     m_tastatur->BeiGesperrtemWurf([this] {
         // A key that does nothing says why, where a reader hears it.
@@ -283,7 +290,8 @@ void TFrmMain::NeuesSpiel1Click()
 {
     if (!FrmNeuesSpiel || FrmNeuesSpiel->exec() != QDialog::Accepted)
         return;
-    m_computer->UebernimmSitze(FrmNeuesSpiel->Computer, FrmNeuesSpiel->AnzahlSpieler);
+    m_computer->UebernimmSitze(FrmNeuesSpiel->Computer, FrmNeuesSpiel->Stufen, FrmNeuesSpiel->AnzahlSpieler);
+    m_mitschrift.Beginne();
 
     AktuellerSpieler = 0;
     AnzahlSpieler = FrmNeuesSpiel->AnzahlSpieler;
@@ -318,6 +326,7 @@ void TFrmMain::BtnWuerfelnClick()
     // A click never gives the button the focus: with it, the key pressed it.
     const bool vonTastatur = m_tastatur->VonTastatur(BtnWuerfeln);
     if (WarteAufWeiter) {
+        m_computer->LoescheTippMarken();
         WarteAufWeiter = false;
         BtnWuerfeln->setText(tr("Würfeln"));
         NaechsterSpieler();
@@ -339,6 +348,7 @@ void TFrmMain::Wuerfeln(TWurfStatus& wurf)
     THalten halten{};
     for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
         halten[n - 1] = WuerfelKaestchen(this, n)->isChecked();
+    const bool haltenErlaubt = HaltenErlaubt;
     ::Wuerfle(wurf, halten, HaltenErlaubt, [this, &wurf](int i) {
         const int n = i + 1;
         WuerfelKaestchen(this, n)->setChecked(false);
@@ -351,6 +361,7 @@ void TFrmMain::Wuerfeln(TWurfStatus& wurf)
             std::this_thread::sleep_for(std::chrono::milliseconds(WurfPauseMs));
         ZeigeWuerfelBild(n, wurf.Wuerfel[i]);
     });
+    m_mitschrift.Gewuerfelt(AktuellerSpieler, halten, haltenErlaubt, wurf.Wuerfel);
     ZeigeVersuche();
     if (!DarfWuerfeln(wurf))
         BtnWuerfeln->setEnabled(false);
@@ -408,6 +419,7 @@ void TFrmMain::LaBonusWuerfelClick(KlickLabel* /*sender*/)
 void TFrmMain::NimmBonusWuerfel()
 {
     ::NimmBonusWuerfel(Spieler[AktuellerSpieler], Wurf);
+    m_mitschrift.BonusGenommen(AktuellerSpieler);
     ZeigeVersuche();
     BtnWuerfeln->setEnabled(true);
     ZeigeEintrag(LaBonusWuerfel, 0, true);
@@ -432,6 +444,8 @@ void TFrmMain::Eintragen(const TEintrag* eintrag)
 void TFrmMain::TrageEin(const TEintrag& eintrag, std::int32_t punkte, const QString& ansage, bool vonTastatur)
 {
     TrageInKarteEin(Spieler[AktuellerSpieler], eintrag, punkte);
+    m_mitschrift.Eingetragen(AktuellerSpieler, int(&eintrag - Eintraege.data()), punkte,
+                             SummeGesamt(Spieler[AktuellerSpieler]));
     m_letzterEintrag = ansage;
     NachEintrag(Wurf);
     // The end of the game has said the entry already, before its dialogs.
@@ -503,6 +517,33 @@ void TFrmMain::Spielende()
     // The dialog reads the file again and so shows the list just written.
     if (FrmHighscore)
         FrmHighscore->exec();
+
+    // Then, for the people at the table, what their decisions cost.
+    MerkeLetztesSpiel();
+    if (!m_letztesSpiel.empty())
+        Spielanalyse1Click();
+}
+
+void TFrmMain::MerkeLetztesSpiel()
+{
+    m_letztesSpiel.clear();
+    for (int i = 0; i < AnzahlSpieler; ++i) {
+        if (Computer[i])
+            continue;
+        TPersonenSpiel spiel{AusAnsi(Spieler[i].Name), m_mitschrift.Protokoll(i)};
+        // The total as the card shows it, also for a card not filled turn by turn here.
+        spiel.protokoll.summe = SummeGesamt(Spieler[i]);
+        m_letztesSpiel.push_back(std::move(spiel));
+    }
+    Spielanalyse1->setEnabled(!m_letztesSpiel.empty());
+}
+
+void TFrmMain::Spielanalyse1Click()
+{
+    if (!FrmSpielanalyse || m_letztesSpiel.empty())
+        return;
+    FrmSpielanalyse->ZeigeSpiele(m_letztesSpiel);
+    FrmSpielanalyse->exec();
 }
 
 QString TFrmMain::Endansage() const

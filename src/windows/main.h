@@ -9,6 +9,7 @@
 #include "computer.h"
 #include "computersitze.h"
 #include "klicklabel.h"
+#include "analysefenster.h"
 #include "spielzug.h"
 #include "wuerfelbilder.h"
 // Not for moc: the form may or may not be generated when moc runs.
@@ -103,11 +104,25 @@ public:
     // --- Computer seats and advice ---
     // Seats the computer plays, taken from the new game dialog with the names.
     std::array<bool, C_MAX_SPIELER> Computer{};
+    // The level of each computer seat.
+    std::array<TStufe, C_MAX_SPIELER> Stufen = LauterMeister();
     // Players who asked for a tip in this game: their result stays off the list.
     std::array<bool, C_MAX_SPIELER> Beraten{};
     // The pause before each step of a computer's turn. Tests shorten it.
     int ComputerPauseMs = 650;
+    // Tests let the computer's turns speak and wait as for a screen reader.
+    bool LeserVorgetaeuscht = false;
     QAction* Tipp1 = nullptr;
+    // "Spiel" → "Spielanalyse": the review of the last finished game.
+    QAction* Spielanalyse1 = nullptr;
+    void Spielanalyse1Click();
+    // Each person's turns of the game being played, and of the last one finished.
+    const TSpielMitschrift& Mitschrift() const { return m_mitschrift; }
+    const std::vector<TPersonenSpiel>& LetztesSpiel() const { return m_letztesSpiel; }
+    // The tip's marks on the board, for tests.
+    QList<QWidget*> TippMarken() const { return m_computer->TippMarken(); }
+    bool WartetAufAnsage() const { return m_computer->WartetAufAnsage(); }
+    void AnsageGehoert() { m_computer->AnsageGehoert(); }
 
     // The computer plays the current seat now (not while "Weiter" waits).
     bool ComputerAmZug() const;
@@ -165,6 +180,9 @@ private:
     class ComputerTischImFenster;
     std::unique_ptr<ComputerTischImFenster> m_computerTisch;
     TComputerSitze* m_computer = nullptr;
+    TSpielMitschrift m_mitschrift;
+    std::vector<TPersonenSpiel> m_letztesSpiel;
+    void MerkeLetztesSpiel();
 };
 
 // The program's one main window.

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
@@ -107,6 +108,11 @@ QCheckBox* TFrmNeuesSpiel::ComputerKaestchen(int nummer) const
     return FindeControl<QCheckBox>(this, QStringLiteral("ChkComputer") + QString::number(nummer));
 }
 
+QComboBox* TFrmNeuesSpiel::StufenBox(int nummer) const
+{
+    return FindeControl<QComboBox>(this, QStringLiteral("CbStufe") + QString::number(nummer));
+}
+
 // The name a computer seat starts with.
 static QString ComputerName(int nummer)
 {
@@ -140,6 +146,28 @@ void TFrmNeuesSpiel::FormCreate()
         computer->setToolTip(tr("Den Platz von Spieler %1 spielt der Computer").arg(n));
         computer->setFocusPolicy(Qt::TabFocus);
         connect(computer, &QCheckBox::toggled, this, [this, n](bool an) { ComputerGewaehlt(n, an); });
+        // The level, weakest first as the box lists it; a seat starts at the strongest.
+        QComboBox* stufe = StufenBox(n);
+        stufe->addItem(tr("Anfänger"), int(TStufe::Anfaenger));
+        stufe->addItem(tr("Fortgeschritten"), int(TStufe::Fortgeschritten));
+        stufe->addItem(tr("Meister"), int(TStufe::Meister));
+        stufe->setAccessibleName(tr("Stärke Spieler %1").arg(n));
+        // On this desktop a reader names a combo box by the label that is
+        // its buddy, and then says neither its own name nor its value: the
+        // hidden label says both, while the column's heading shows them.
+        auto* name = new QLabel(stufe->parentWidget());
+        name->setObjectName(QStringLiteral("LaStufe") + QString::number(n));
+        name->setBuddy(stufe);
+        name->hide();
+        const auto benenne = [name, n, stufe] {
+            name->setText(tr("Stärke Spieler %1: %2").arg(n).arg(stufe->currentText()));
+        };
+        connect(stufe, &QComboBox::currentTextChanged, name, benenne);
+        stufe->setCurrentIndex(2);
+        benenne();
+        stufe->setFocusPolicy(Qt::TabFocus);
+        stufe->setEnabled(false);
+        connect(computer, &QCheckBox::toggled, this, [this, n] { ZeigeAnzahl(AnzahlSpieler); });
     }
     SpEdAnzahl->KnopfHoch()->setAccessibleName(tr("Mehr Spieler"));
     SpEdAnzahl->KnopfRunter()->setAccessibleName(tr("Weniger Spieler"));
@@ -202,6 +230,8 @@ void TFrmNeuesSpiel::ZeigeAnzahl(std::int32_t n)
         // Greyed by its disabled state; its colour stays.
         FindeControl<QWidget>(this, QStringLiteral("LaSp") + QString::number(i))->setEnabled(aktiv);
         ComputerKaestchen(i)->setEnabled(aktiv);
+        // A person's seat has no level to choose.
+        StufenBox(i)->setEnabled(aktiv && ComputerKaestchen(i)->isChecked());
     }
 }
 
@@ -223,6 +253,7 @@ void TFrmNeuesSpiel::BtnSpielStartenClick()
     for (int i = 1; i <= AnzahlSpieler; ++i) {
         Spieler[i - 1].Name = NachAnsi(NamensFeld(i)->text());
         Computer[i - 1] = ComputerKaestchen(i)->isChecked();
+        Stufen[i - 1] = TStufe(StufenBox(i)->currentData().toInt());
     }
     accept();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Type.h"
+#include "computer.h"
 // Not for moc: the form may or may not be generated when moc runs.
 #ifndef Q_MOC_RUN
 #include "ui_neuesspiel.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 
 // A name is at most this many characters, all of them Windows-1252.
@@ -34,6 +36,8 @@ public:
     // Which of the first AnzahlSpieler seats the computer plays, taken with
     // the names; a seat is a person's unless its box is ticked.
     std::array<bool, C_MAX_SPIELER> Computer{};
+    // The level each computer seat plays at, taken with the names.
+    std::array<TStufe, C_MAX_SPIELER> Stufen{};
 
     void SpEdAnzahlUpClick();
     void SpEdAnzahlDownClick();
@@ -50,6 +54,7 @@ private:
     void FormShow();
     QLineEdit* NamensFeld(int nummer) const;
     QCheckBox* ComputerKaestchen(int nummer) const;
+    QComboBox* StufenBox(int nummer) const;
     void ComputerGewaehlt(int nummer, bool computer);
 };
 

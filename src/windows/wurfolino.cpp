@@ -1,5 +1,6 @@
 // Program entry: seed the generator, build the windows, run the message loop.
 #include "about.h"
+#include "analysefenster.h"
 #include "erstesbild.h"
 #include "highscore.h"
 #include "main.h"
@@ -88,6 +89,7 @@ struct Fenster {
     GlobalesFenster<TFrmNeuesSpiel> neuesSpiel{FrmNeuesSpiel};
     GlobalesFenster<TFrmHighscore> highscore{FrmHighscore};
     GlobalesFenster<TFrmAbout> about{FrmAbout};
+    GlobalesFenster<TFrmSpielanalyse> spielanalyse{FrmSpielanalyse};
     // Built when a player first asks for the rules; gone before the others.
     std::unique_ptr<TFrmSpielregeln> spielregeln;
 };

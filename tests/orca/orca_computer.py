@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Plays against the computer with the keyboard alone while the screen reader
 Orca runs, and checks what Orca says: the computer box of a seat in the new
-game dialog, the advice asked for with the key T (its warning about the list
-first), and every step of one computer turn: its roll with the faces and its
+game dialog and its level box, the advice asked for with the key T (first
+its question, which says that the result then stays off the list), and one
+computer turn in one line: its rolls with the faces, what it kept and its
 entry with the points.
 
 It shares the session of orca_tastatur.py (virtual display, a silent Orca
@@ -15,7 +16,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_tastatur import FRIST, fuehre_aus, oeffne_neues_spiel  # noqa: E402
+from orca_tastatur import FRIST, Fehlschlag, fuehre_aus, oeffne_neues_spiel  # noqa: E402
 
 WUERFE = r"[1-6], [1-6], [1-6], [1-6], [1-6]"
 
@@ -36,6 +37,9 @@ def neues_spiel(s, fenster):
     box = s.taste_bis("shift+Tab", r"^Spieler 2: Computer", "the computer box of seat 2")
     print(f"ok - the computer box of a seat reached by Tab: {box.string!r}")
     s.warte_auf(r"\bchecked\b|\bangekreuzt\b", "the box ticked", s.taste("space"))
+    stufe = s.warte_auf(r"^Stärke Spieler 2\b.*Meister", "the level box of seat 2", s.taste("Tab"))
+    print(f"ok - the level box of a computer seat follows its computer box: {stufe.string!r}")
+    s.taste_bis("shift+Tab", r"^Spieler 2: Computer", "the computer box of seat 2 again")
     ab = s.taste("Return")
     s.warte_auf_zeile(r"window:deactivate for \[dialog \| Neues Spiel starten:\]", "the dialog to close")
     fokussiere(s, fenster, ab, "the main window after the dialog")
@@ -43,10 +47,11 @@ def neues_spiel(s, fenster):
 
 def tipp(s, fenster):
     ab = s.taste("t")
-    s.warte_auf(r"^Mit einem Tipp zählt das Ergebnis von Anna in diesem Spiel nicht für die Highscoreliste\.",
-                "the warning that the result stays off the list", ab)
+    frage = s.warte_auf(r"^Einen Tipp geben\? Mit einem Tipp zählt das Ergebnis von Anna in diesem Spiel nicht "
+                        r"für die Highscoreliste\.", "the question whether to give the tip", ab)
+    print(f"ok - before the first tip Orca said the question: {frage.string!r}")
     ab = s.taste("Return")
-    s.warte_auf_zeile(r"window:deactivate for \[alert \|.*\(0, 0, Information\)", "the warning to close")
+    s.warte_auf_zeile(r"window:deactivate for \[alert \|", "the question to close")
     s.xdotool("windowfocus", "--sync", fenster)
     rat = s.warte_auf(r"Tipp: würfeln\. Am Ende etwa -?\d+ Punkte?\.", "the advice", ab)
     print(f"ok - after T Orca said the advice: {rat.string!r}")
@@ -62,15 +67,12 @@ def personenzug(s):
 
 def computerzug(s):
     ab = s.taste("space")
-    wurf = s.warte_auf(rf"^Computer 2 würfelt: {WUERFE}\.", "the computer's roll", ab)
-    print(f"ok - Orca said the computer's roll: {wurf.string!r}")
-    eintrag = s.warte_auf(r"^Computer 2 trägt ein: [^:]+: -?\d+ Punkte?\. Nächster Spieler",
-                          "the computer's entry", ab, FRIST + 10)
-    gesagt = s.gesagt[ab:]
-    behalten = [satz for satz in gesagt if satz.startswith("Computer 2 behält")]
-    if behalten:
-        print(f"ok - Orca said what the computer keeps: {behalten[0]!r}")
-    print(f"ok - Orca said the computer's entry: {eintrag.string!r}")
+    zeile = s.warte_auf(rf"^Computer 2 würfelt {WUERFE}(, [^.]+)?, trägt ein: [^:]+: -?\d+ Punkte?\. Nächster Spieler",
+                        "the computer's turn in one line", ab, FRIST + 10)
+    print(f"ok - Orca said the computer's whole turn in one line: {zeile.string!r}")
+    einzeln = [satz for satz in s.gesagt[ab:] if satz.startswith("Computer 2 würfelt: ")]
+    if einzeln:
+        raise Fehlschlag(f"a step of the computer's turn was said alone: {einzeln[0]!r}")
 
 
 def spiele(s):

@@ -431,7 +431,8 @@ def schnell(s):
 
 def spielende(s):
     """Paul's last entry: the congratulation says the entry, every total and
-    the winner; the list opens on its first place and the arrows read on."""
+    the winner; the list opens on its first place and the arrows read on;
+    then the review, line by line."""
     s.neu_gesagt()
     ab = len(s.gesagt)
     fenster = subprocess.run(["xdotool", "search", "--sync", "--name", "^Wurfolino <"], env=s.umgebung,
@@ -454,6 +455,14 @@ def spielende(s):
     erster = s.warte_auf(r"^1\. Anna 115", "the list's first place", ab)
     zweiter = s.warte_auf(rf"^2\. Paul {55 + summe}", "the second place", s.taste("Down"))
     print(f"ok - then the list: {erster.string!r}, Down: {zweiter.string!r}")
+    # Then the review, read as a list from its first line.
+    ab = s.taste("Return")
+    analyse = s.warte_auf(r"Anna: 115 Punkte, etwa \d+,\d Punkte verschenkt", "the review's first line", ab)
+    s.warte_auf(r"^Keine Entscheidung hat Punkte gekostet\.", "the review's next line", s.taste("Down"))
+    paul = s.warte_auf(rf"^Paul: {55 + summe} Punkte, etwa \d+,\d Punkte verschenkt", "the review of Paul",
+                       s.taste("Down"))
+    zug = s.warte_auf(rf"^Zug 1: Chance: {summe}, ", "the review of Paul's turn", s.taste("Down"))
+    print(f"ok - then the review: {analyse.string!r}, Down: ... {paul.string!r}, Down: {zug.string!r}")
 
 
 def laeuft(pid):

@@ -1,8 +1,10 @@
 // The game one entry before its end, for the screen reader test: Anna's card
-// is full, Paul has only "Chance" open and it is his turn. Otherwise it is
+// is full, Paul has only "Chance" open and it is his turn. The review at the
+// end knows only the turns played here: Paul's last. Otherwise it is
 // the game as it ships: the real message dialogs, the highscore list in the
 // working folder, the dice pictures from there.
 #include "about.h"
+#include "analysefenster.h"
 #include "highscore.h"
 #include "main.h"
 #include "meldungsdialog.h"
@@ -47,6 +49,8 @@ int main(int argc, char** argv)
     FrmHighscore = &highscore;
     TFrmAbout about;
     FrmAbout = &about;
+    TFrmSpielanalyse spielanalyse;
+    FrmSpielanalyse = &spielanalyse;
 
     fenster.AnzahlSpieler = 2;
     fenster.Spieler[0].Name = "Anna";
@@ -61,6 +65,7 @@ int main(int argc, char** argv)
     fenster.BtnWuerfeln->setEnabled(true);
     fenster.show();
     const int ergebnis = QApplication::exec();
+    FrmSpielanalyse = nullptr;
     FrmAbout = nullptr;
     FrmHighscore = nullptr;
     FrmNeuesSpiel = nullptr;

@@ -6,8 +6,11 @@
 #include "test_spiel_tisch.h"
 
 #include "computer.h"
+#include "karte.h"
+#include "tipp.h"
 #include "datei.h"
 
+#include <QComboBox>
 #include <QRegularExpression>
 
 #include <random>
@@ -149,6 +152,108 @@ private slots:
         fenster->ComputerPauseMs = 0;
     }
     void cleanup() { Abbauen(); }
+
+    void stufeSpielt_data()
+    {
+        QTest::addColumn<int>("stufe");
+        QTest::newRow("Anfänger") << int(TStufe::Anfaenger);
+        QTest::newRow("Fortgeschritten") << int(TStufe::Fortgeschritten);
+        QTest::newRow("Meister") << int(TStufe::Meister);
+    }
+
+    // The level chosen for a seat plays it: through a whole game every
+    // decision is the level's, and the game meets decisions where each of
+    // the other levels would have done otherwise.
+    void stufeSpielt()
+    {
+        QFETCH(int, stufe);
+        fenster->ComputerPauseMs = C_NIE;
+        FrmHighscore = nullptr;
+        FindeControl<QComboBox>(neuesSpiel.get(), QStringLiteral("CbStufe1"))->setCurrentIndex(stufe);
+        StarteMit({"Computer 1"}, {true});
+        QCOMPARE(fenster->Stufen[0], TStufe(stufe));
+        auto gleich = [](const TComputerZug& a, const TComputerZug& b) {
+            return a.art == b.art && (a.art == TComputerZug::Art::Eintragen ? a.eintrag == b.eintrag : a.behalten == b.behalten);
+        };
+        std::array<bool, ANZAHL_STUFEN> anders{};
+        anders[std::size_t(stufe)] = true;
+        for (int schritt = 0; schritt < 1000 && !SpielVorbei(); ++schritt) {
+            if (!fenster->LaSpieler->text().contains(QStringLiteral(" würfelt: "))) {
+                fenster->ComputerZugSchritt();
+                continue;
+            }
+            const TSpieler& spieler = fenster->Spieler[0];
+            const TComputerZug zug = ZugDerStufe(TStufe(stufe), spieler, fenster->Wurf);
+            for (int andere = 0; andere < ANZAHL_STUFEN; ++andere)
+                if (!gleich(ZugDerStufe(TStufe(andere), spieler, fenster->Wurf), zug))
+                    anders[std::size_t(andere)] = true;
+            if (zug.art == TComputerZug::Art::Eintragen) {
+                const TEintrag& e = Eintraege[std::size_t(zug.eintrag)];
+                for (int mal = 0; mal < 2 && !spieler.Belegt[e.Flag]; ++mal)
+                    fenster->ComputerZugSchritt();
+                QVERIFY2(spieler.Belegt[e.Flag], e.Beschriftung);
+                continue;
+            }
+            fenster->ComputerZugSchritt();
+            if (zug.art == TComputerZug::Art::BonusWuerfel) {
+                QVERIFY(spieler.Belegt[C_FLAG_BONUSWUERFEL]);
+                fenster->ComputerZugSchritt();
+            }
+            for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
+                QCOMPARE(Kaestchen(n)->isChecked(), zug.behalten[n - 1]);
+            fenster->ComputerZugSchritt();
+        }
+        QVERIFY(SpielVorbei());
+        QCOMPARE(anders, (std::array<bool, ANZAHL_STUFEN>{true, true, true}));
+    }
+
+    // With a screen reader served, a computer's turn says what it did in
+    // one line at its entry, and nothing goes on until that line can have
+    // been heard: the table stays as it is until the wait ends.
+    void zugInEinerZeile()
+    {
+        fenster->ComputerPauseMs = C_NIE;
+        FrmHighscore = nullptr;
+        StarteMit({"Computer 1", "Computer 2"}, {true, true});
+        fenster->LeserVorgetaeuscht = true;
+        QStringList schritte;
+        while (!fenster->WarteAufWeiter) {
+            fenster->ComputerZugSchritt();
+            schritte << fenster->LaSpieler->text();
+        }
+        const QString zeile = LaAnsage();
+        QVERIFY2(QRegularExpression(QStringLiteral("^Computer 1 würfelt [1-6](, [1-6]){4}(, (behält keinen|behält [1-6](, [1-6])*"
+                                                   "|nimmt den Bonuswürfel|würfelt [1-6](, [1-6]){4}|spielt 17\\+4: [^.]+))*"
+                                                   ", trägt ein: [^:]+: -?\\d+ Punkte?\\. Nächster Spieler\\.\\.\\.$"))
+                     .match(zeile)
+                     .hasMatch(),
+                 qPrintable(zeile));
+        // Every step shown is in the line, and only those.
+        QCOMPARE(zeile.count(QStringLiteral("würfelt")), schritte.filter(QStringLiteral(" würfelt: ")).size());
+        QCOMPARE(zeile.count(QStringLiteral("behält")), schritte.filter(QStringLiteral(" behält")).size());
+        QVERIFY(fenster->WartetAufAnsage());
+        const QStringList vorher = Zustand();
+        fenster->ComputerZugSchritt();
+        QCOMPARE(Zustand(), vorher);
+        QVERIFY(fenster->ComputerWartet());
+        fenster->AnsageGehoert();
+        fenster->ComputerZugSchritt();
+        QCOMPARE(fenster->AktuellerSpieler, 1);
+        QVERIFY(!fenster->WarteAufWeiter);
+    }
+
+    // Without a screen reader no turn waits for its words.
+    void ohneLeserKeinWarten()
+    {
+        fenster->ComputerPauseMs = C_NIE;
+        StarteMit({"Computer 1", "Computer 2"}, {true, true});
+        while (!fenster->WarteAufWeiter)
+            fenster->ComputerZugSchritt();
+        QVERIFY(!fenster->WartetAufAnsage());
+        QVERIFY2(LaAnsage().startsWith(QStringLiteral("Computer 1 trägt ein: ")), qPrintable(LaAnsage()));
+        fenster->ComputerZugSchritt();
+        QCOMPARE(fenster->AktuellerSpieler, 1);
+    }
 
     // A computer's turn: rolls shown face by face, holds ticked before the
     // roll that keeps them, and the entry made like anyone's; the person can
@@ -370,9 +475,10 @@ private slots:
     }
 
     // Advice tells what the computer would do and changes nothing; the
-    // first one of a game says that the result stays off the list.
+    // first one of a game asks first, saying that the result stays off the list.
     void tippAendertNichts()
     {
+        antworten.push_back(Antwort::Ja);
         StarteMit({"Anna"}, {false});
         QApplication::setActiveWindow(fenster.get());
         QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
@@ -398,7 +504,10 @@ private slots:
             else if (mal == 0)
                 QCOMPARE(tipp, QStringLiteral("Tipp: würfeln. Am Ende etwa %1 Punkte.").arg(std::lround(zug.erwartung)));
             else
-                QVERIFY2(tipp.contains(QStringLiteral("behalten und würfeln")), qPrintable(tipp));
+                QVERIFY2(QRegularExpression(QStringLiteral("^Tipp: (keinen Würfel behalten|.+ behalten \\(Würfel [1-5](, [1-5])*( und [1-5])?\\)) und würfeln\\. "))
+                             .match(tipp)
+                             .hasMatch(),
+                         qPrintable(tipp));
             QStringList nachher = Zustand();
             nachher.removeIf([](const QString& z) { return z.startsWith(QStringLiteral("LaSpieler:")); });
             QStringList erwartet = vorher;
@@ -407,11 +516,154 @@ private slots:
         }
         QCOMPARE(meldungen.size(), std::size_t(1));
         QCOMPARE(meldungen[0],
-                 (Meldung{QStringLiteral("Mit einem Tipp zählt das Ergebnis von Anna in diesem Spiel nicht für die Highscoreliste."),
-                          MeldungsArt::Information}));
+                 (Meldung{QStringLiteral("Einen Tipp geben? Mit einem Tipp zählt das Ergebnis von Anna in diesem Spiel "
+                                         "nicht für die Highscoreliste."),
+                          MeldungsArt::Bestaetigung}));
         // Acting again shows whose turn it is.
         Klicke("LaChance");
         QCOMPARE(fenster->LaSpieler->text(), QStringLiteral("Anna ist an der Reihe!"));
+    }
+
+    void tippText_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QList<int>>("augen");
+        QTest::addColumn<QList<int>>("behalten");
+        QTest::addColumn<QString>("eintrag");
+        QTest::addColumn<QString>("rat");
+        const int wuerfeln = int(TComputerZug::Art::Wuerfeln);
+        const int bonus = int(TComputerZug::Art::BonusWuerfel);
+        const int eintragen = int(TComputerZug::Art::Eintragen);
+        QTest::newRow("two of a face") << wuerfeln << QList<int>{3, 5, 1, 5, 2} << QList<int>{2, 4} << QString()
+                                       << "die beiden Fünfen behalten (Würfel 2 und 4) und würfeln";
+        QTest::newRow("one die") << wuerfeln << QList<int>{6, 2, 1, 4, 3} << QList<int>{1} << QString()
+                                 << "die Sechs behalten (Würfel 1) und würfeln";
+        QTest::newRow("three of a face") << wuerfeln << QList<int>{5, 2, 5, 5, 1} << QList<int>{1, 3, 4} << QString()
+                                         << "die drei Fünfen behalten (Würfel 1, 3 und 4) und würfeln";
+        QTest::newRow("faces as they lie") << wuerfeln << QList<int>{6, 4, 1, 1, 4} << QList<int>{2, 3, 4, 5}
+                                           << QString()
+                                           << "die beiden Vieren und die beiden Einsen behalten (Würfel 2, 3, 4 und 5) und würfeln";
+        QTest::newRow("a run") << wuerfeln << QList<int>{6, 2, 3, 4, 2} << QList<int>{2, 3, 4} << QString()
+                               << "die Zwei, die Drei und die Vier behalten (Würfel 2, 3 und 4) und würfeln";
+        QTest::newRow("none") << wuerfeln << QList<int>{6, 2, 3, 4, 2} << QList<int>{} << QString()
+                              << "keinen Würfel behalten und würfeln";
+        QTest::newRow("bonus die") << bonus << QList<int>{1, 1, 1, 1, 6} << QList<int>{1, 2, 3, 4} << QString()
+                                   << "Bonuswürfel aktivieren, die vier Einsen behalten (Würfel 1, 2, 3 und 4) und würfeln";
+        QTest::newRow("entry with its points") << eintragen << QList<int>{5, 5, 2, 5, 1} << QList<int>{} << "5er"
+                                               << "5er eintragen (15 Punkte)";
+        QTest::newRow("entry decided when made") << eintragen << QList<int>{5, 5, 2, 5, 1} << QList<int>{}
+                                                 << "Zufallszahl" << "Zufallszahl eintragen";
+        QTest::newRow("before the first roll") << wuerfeln << QList<int>{} << QList<int>{} << QString() << "würfeln";
+    }
+
+    // The advice names the dice to keep by face and by position.
+    void tippText()
+    {
+        QFETCH(int, art);
+        QFETCH(QList<int>, augen);
+        QFETCH(QList<int>, behalten);
+        QFETCH(QString, eintrag);
+        QFETCH(QString, rat);
+        TComputerZug zug;
+        zug.art = TComputerZug::Art(art);
+        zug.erwartung = 312.4;
+        for (int n : behalten)
+            zug.behalten[n - 1] = true;
+        TWurfStatus wurf;
+        for (int i = 0; i < augen.size(); ++i)
+            wurf.Wuerfel[i] = augen[i];
+        wurf.AnzahlWuerfe = augen.isEmpty() ? 0 : 1;
+        if (zug.art == TComputerZug::Art::Eintragen)
+            for (std::size_t i = 0; i < Eintraege.size(); ++i)
+                if (AusAnsi(Eintraege[i].Beschriftung).startsWith(eintrag))
+                    zug.eintrag = int(i);
+        QCOMPARE(TippText(zug, wurf, !augen.isEmpty(), eintrag), QStringLiteral("Tipp: ") + rat
+                                                                    + QStringLiteral(". Am Ende etwa 312 Punkte."));
+    }
+
+    // "Nein" to the first tip's question gives no tip and changes nothing:
+    // no text, no marks, the result still counts; the next T asks again.
+    void tippNein()
+    {
+        FrmHighscore = nullptr;
+        StarteMit({"Anna"}, {false});
+        QTest::mouseClick(fenster->BtnWuerfeln, Qt::LeftButton);
+        const QStringList vorher = Zustand();
+        antworten.push_back(Antwort::Nein);
+        Waehle(fenster->Tipp1);
+        QCOMPARE(meldungen.size(), std::size_t(1));
+        QCOMPARE(meldungen[0].art, MeldungsArt::Bestaetigung);
+        QCOMPARE(Zustand(), vorher);
+        QVERIFY(fenster->TippMarken().isEmpty());
+        QCOMPARE(fenster->Beraten[0], false);
+        Waehle(fenster->Tipp1);
+        QCOMPARE(meldungen.size(), std::size_t(2));
+        while (!SpielVorbei())
+            PersonSpielt();
+        QCOMPARE(ListenNamen(), QStringList{"Anna"});
+    }
+
+    void tippMarken_data()
+    {
+        QTest::addColumn<QString>("handlung");
+        QTest::newRow("roll") << "roll";
+        QTest::newRow("hold by click") << "hold";
+        QTest::newRow("hold by key") << "key";
+        QTest::newRow("entry") << "entry";
+        QTest::newRow("new game") << "new game";
+    }
+
+    // A tip marks what it advises on the board, the dice to keep or the
+    // entry to fill, until the player acts.
+    void tippMarken()
+    {
+        QFETCH(QString, handlung);
+        antworten.push_back(Antwort::Ja);
+        StarteMit({"Anna", "Paul"}, {false, false});
+        QApplication::setActiveWindow(fenster.get());
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        QTest::mouseClick(fenster->BtnWuerfeln, Qt::LeftButton);
+        Waehle(fenster->Tipp1);
+        const TComputerZug zug = BesterZug(fenster->Spieler[0], fenster->Wurf);
+        QList<QWidget*> erwartet;
+        if (zug.art == TComputerZug::Art::Eintragen) {
+            erwartet << EintragsLabel(fenster.get(), Eintraege[std::size_t(zug.eintrag)]);
+        } else {
+            if (zug.art == TComputerZug::Art::BonusWuerfel)
+                erwartet << fenster->LaBonusWuerfel;
+            for (int n = 1; n <= C_ANZAHL_WUERFEL; ++n)
+                if (zug.behalten[n - 1])
+                    erwartet << WuerfelBild(fenster.get(), n);
+        }
+        QVERIFY(!erwartet.isEmpty());
+        QCOMPARE(fenster->TippMarken(), erwartet);
+        // The mark is drawn around its control and takes no click from it.
+        for (QWidget* ziel : erwartet) {
+            QWidget* marke = nullptr;
+            for (QWidget* w : ziel->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w != ziel && w->geometry().contains(ziel->geometry()) && w->geometry() != ziel->geometry()
+                    && w->testAttribute(Qt::WA_TransparentForMouseEvents) && w->isVisible())
+                    marke = w;
+            QVERIFY(marke != nullptr);
+        }
+        if (handlung == QLatin1String("roll")) {
+            QTest::mouseClick(fenster->BtnWuerfeln, Qt::LeftButton);
+        } else if (handlung == QLatin1String("hold")) {
+            QTest::mouseClick(Kaestchen(3), Qt::LeftButton);
+        } else if (handlung == QLatin1String("key")) {
+            QTest::keyClick(fenster.get(), Qt::Key_3);
+            QVERIFY(Kaestchen(3)->isChecked());
+        } else if (handlung == QLatin1String("entry")) {
+            Klicke("LaChance");
+            QVERIFY(fenster->WarteAufWeiter);
+        } else {
+            StarteMit({"Anna"}, {false});
+        }
+        QVERIFY(fenster->TippMarken().isEmpty());
+        for (QWidget* ziel : erwartet)
+            for (QWidget* w : ziel->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                QVERIFY(!(w != ziel && w->geometry().contains(ziel->geometry()) && w->geometry() != ziel->geometry()
+                          && w->testAttribute(Qt::WA_TransparentForMouseEvents)));
     }
 
     // No advice for a computer's turn or while "Weiter" waits.
@@ -430,6 +682,7 @@ private slots:
     {
         FrmHighscore = nullptr;
         StarteMit({"Anna", "Paul"}, {false, false});
+        antworten.push_back(Antwort::Ja);
         Waehle(fenster->Tipp1);
         while (!SpielVorbei()) {
             PersonSpielt();

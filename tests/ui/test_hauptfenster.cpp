@@ -350,7 +350,7 @@ private slots:
         QCOMPARE(oben[2]->menu()->objectName(), QStringLiteral("hilfe1"));
 
         const auto spiel = oben[0]->menu()->actions();
-        QCOMPARE(spiel.size(), 4);
+        QCOMPARE(spiel.size(), 5);
         QCOMPARE(spiel[0]->objectName(), QStringLiteral("NeuesSpiel1"));
         QCOMPARE(spiel[0]->text(), QStringLiteral("&Neues Spiel"));
         QCOMPARE(spiel[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
@@ -358,12 +358,16 @@ private slots:
         QCOMPARE(spiel[1]->objectName(), QStringLiteral("Tipp1"));
         QCOMPARE(spiel[1]->text(), QStringLiteral("&Tipp"));
         QCOMPARE(spiel[1]->shortcut(), QKeySequence(Qt::Key_T));
-        QCOMPARE(spiel[2]->objectName(), QStringLiteral("N1"));
-        QVERIFY(spiel[2]->isSeparator());
-        QCOMPARE(spiel[3]->objectName(), QStringLiteral("BeendentAltF41"));
-        QCOMPARE(spiel[3]->text(), QStringLiteral("B&eenden...   Alt+F4"));
+        // The review of the last game, which a fresh window has not got.
+        QCOMPARE(spiel[2]->objectName(), QStringLiteral("Spielanalyse1"));
+        QCOMPARE(spiel[2]->text(), QStringLiteral("Spiel&analyse"));
+        QVERIFY(!spiel[2]->isEnabled());
+        QCOMPARE(spiel[3]->objectName(), QStringLiteral("N1"));
+        QVERIFY(spiel[3]->isSeparator());
+        QCOMPARE(spiel[4]->objectName(), QStringLiteral("BeendentAltF41"));
+        QCOMPARE(spiel[4]->text(), QStringLiteral("B&eenden...   Alt+F4"));
         // Alt+F4 is the desktop's; the item's own key is the usual Ctrl+Q.
-        QCOMPARE(spiel[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(spiel[4]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
 
         const auto hilfe = oben[2]->menu()->actions();
         QCOMPARE(hilfe.size(), 2);

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QStyleOptionGroupBox>
@@ -33,6 +34,11 @@ QWidget* Beschriftung(const TFrmNeuesSpiel& dlg, int n)
 QCheckBox* ComputerBox(const TFrmNeuesSpiel& dlg, int n)
 {
     return FindeControl<QCheckBox>(&dlg, QStringLiteral("ChkComputer%1").arg(n));
+}
+
+QComboBox* StufenBox(const TFrmNeuesSpiel& dlg, int n)
+{
+    return FindeControl<QComboBox>(&dlg, QStringLiteral("CbStufe%1").arg(n));
 }
 
 QString Anzeige(const TFrmNeuesSpiel& dlg)
@@ -92,8 +98,8 @@ private slots:
     {
         TFrmNeuesSpiel dlg;
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Neues Spiel starten:"));
-        QCOMPARE(dlg.minimumSize(), QSize(322, 407));
-        QCOMPARE(dlg.maximumSize(), QSize(322, 407));
+        QCOMPARE(dlg.minimumSize(), QSize(438, 407));
+        QCOMPARE(dlg.maximumSize(), QSize(438, 407));
         const Qt::WindowFlags flags = dlg.windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -407,27 +413,44 @@ private slots:
     void tabDurchFreieFelderStartknopfUndPfeile_data()
     {
         QTest::addColumn<int>("anzahl");
+        QTest::addColumn<QList<int>>("computer");
         QTest::addColumn<QStringList>("folge");
-        // Each name field is followed by its seat's computer box.
-        QTest::newRow("one player") << 1
+        // Each name field is followed by its seat's computer box, and a
+        // computer seat's box by its level; a person's level is no stop.
+        QTest::newRow("one player") << 1 << QList<int>{}
                                     << QStringList{"EdSp1", "ChkComputer1", "BtnSpielStarten", "Hoch", "Runter", "EdSp1"};
-        QTest::newRow("three players") << 3
+        QTest::newRow("three players") << 3 << QList<int>{}
                                        << QStringList{"EdSp1", "ChkComputer1", "EdSp2", "ChkComputer2", "EdSp3",
                                                       "ChkComputer3", "BtnSpielStarten", "Hoch", "Runter", "EdSp1"};
-        QTest::newRow("six players") << 6
+        QTest::newRow("six players") << 6 << QList<int>{}
                                      << QStringList{"EdSp1", "ChkComputer1", "EdSp2", "ChkComputer2", "EdSp3",
                                                     "ChkComputer3", "EdSp4", "ChkComputer4", "EdSp5", "ChkComputer5",
                                                     "EdSp6", "ChkComputer6", "BtnSpielStarten", "Hoch", "Runter",
                                                     "EdSp1"};
+        QTest::newRow("seat 2 of 3 a computer")
+            << 3 << QList<int>{2}
+            << QStringList{"EdSp1", "ChkComputer1", "EdSp2", "ChkComputer2", "CbStufe2", "EdSp3", "ChkComputer3",
+                           "BtnSpielStarten", "Hoch", "Runter", "EdSp1"};
+        QTest::newRow("a computer seat past the players") << 1 << QList<int>{1, 2}
+                                    << QStringList{"EdSp1", "ChkComputer1", "CbStufe1", "BtnSpielStarten", "Hoch",
+                                                   "Runter", "EdSp1"};
     }
 
     void tabDurchFreieFelderStartknopfUndPfeile()
     {
         QFETCH(int, anzahl);
+        QFETCH(QList<int>, computer);
         QFETCH(QStringList, folge);
         TFrmNeuesSpiel dlg;
         Zeige(dlg);
+        for (int n : computer) {
+            if (n > 1)
+                Pfeil(dlg, true, n - 1);
+            ComputerBox(dlg, n)->setChecked(true);
+            Pfeil(dlg, false, C_MAX_SPIELER);
+        }
         Pfeil(dlg, true, anzahl - 1);
+        Feld(dlg, 1)->setFocus(Qt::TabFocusReason);
         QStringList gesehen{dlg.focusWidget()->objectName()};
         for (int i = 1; i < folge.size(); ++i) {
             QTest::keyClick(dlg.focusWidget(), Qt::Key_Tab);
@@ -539,14 +562,80 @@ private slots:
         QCOMPARE(feld->text(), QStringLiteral("Paul"));
     }
 
-    // The column's heading stands on the line of the group box's title, at
+    // Each seat has a level box beside its computer box: named for a screen
+    // reader, weakest to strongest, at the strongest at first, open only
+    // while the seat is the computer's; the level chosen goes with the seat.
+    void stufeJeSitz()
+    {
+        TFrmNeuesSpiel dlg;
+        for (int n = 1; n <= C_MAX_SPIELER; ++n) {
+            QComboBox* box = StufenBox(dlg, n);
+            QCOMPARE(box->accessibleName(), QStringLiteral("Stärke Spieler %1").arg(n));
+            QStringList namen;
+            for (int i = 0; i < box->count(); ++i)
+                namen << box->itemText(i);
+            QCOMPARE(namen, (QStringList{"Anfänger", "Fortgeschritten", "Meister"}));
+            QCOMPARE(box->currentText(), QStringLiteral("Meister"));
+            QVERIFY(!box->isEnabled());
+            // Beside its computer box, on its line, clear of it and inside the group.
+            QCOMPARE(box->parentWidget(), ComputerBox(dlg, n)->parentWidget());
+            QVERIFY(box->geometry().left() > ComputerBox(dlg, n)->geometry().right());
+            QCOMPARE(box->geometry().center().y(), ComputerBox(dlg, n)->geometry().center().y());
+            QVERIFY(box->geometry().right() < box->parentWidget()->width());
+        }
+        const int ergebnis = Modal(dlg, [&] {
+            Pfeil(dlg, true, 2);
+            ComputerBox(dlg, 2)->setChecked(true);
+            QVERIFY(StufenBox(dlg, 2)->isEnabled());
+            QVERIFY(!StufenBox(dlg, 1)->isEnabled());
+            ComputerBox(dlg, 3)->setChecked(true);
+            ComputerBox(dlg, 3)->setChecked(false);
+            QVERIFY(!StufenBox(dlg, 3)->isEnabled());
+            // With the keyboard, as a player chooses.
+            StufenBox(dlg, 2)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(StufenBox(dlg, 2), Qt::Key_Up);
+            QTest::keyClick(StufenBox(dlg, 2), Qt::Key_Up);
+            QCOMPARE(StufenBox(dlg, 2)->currentText(), QStringLiteral("Anfänger"));
+            // A reader names the box by its buddy, which says the level too.
+            QLabel* name = nullptr;
+            for (QLabel* l : dlg.findChildren<QLabel*>())
+                if (l->buddy() == StufenBox(dlg, 2))
+                    name = l;
+            QVERIFY(name != nullptr);
+            QCOMPARE(name->text(), QStringLiteral("Stärke Spieler 2: Anfänger"));
+            ComputerBox(dlg, 1)->setChecked(true);
+            StufenBox(dlg, 1)->setCurrentIndex(1);
+            // A seat past the players has no level to choose.
+            Pfeil(dlg, false, 2);
+            QVERIFY(!StufenBox(dlg, 2)->isEnabled());
+            Pfeil(dlg, true, 2);
+            QVERIFY(StufenBox(dlg, 2)->isEnabled());
+            Feld(dlg, 3)->setText(QStringLiteral("Anna"));
+            QTest::mouseClick(Starten(dlg), Qt::LeftButton);
+        });
+        QCOMPARE(ergebnis, int(QDialog::Accepted));
+        QCOMPARE(dlg.Computer[1], true);
+        QCOMPARE(dlg.Stufen[0], TStufe::Fortgeschritten);
+        QCOMPARE(dlg.Stufen[1], TStufe::Anfaenger);
+        QCOMPARE(dlg.Stufen[2], TStufe::Meister);
+    }
+
+    // The columns' headings stand on the line of the group box's title, at
     // the right, clear of the title and of the box's frame.
+    void computerUeberschriftUeberDemRahmen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("computer") << QStringLiteral("LaComputer");
+        QTest::newRow("level") << QStringLiteral("LaStufe");
+    }
+
     void computerUeberschriftUeberDemRahmen()
     {
+        QFETCH(QString, name);
         TFrmNeuesSpiel dlg;
         Zeige(dlg);
         auto* gruppe = FindeControl<QGroupBox>(&dlg, QStringLiteral("GroupBox2"));
-        auto* ueberschrift = FindeControl<QLabel>(&dlg, QStringLiteral("LaComputer"));
+        auto* ueberschrift = FindeControl<QLabel>(&dlg, name);
         QCOMPARE(ueberschrift->parentWidget(), gruppe);
         QStyleOptionGroupBox option;
         option.initFrom(gruppe);

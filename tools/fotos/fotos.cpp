@@ -8,8 +8,11 @@
 // depend only on the build and the fonts, so two builds can be compared file
 // by file.
 #include "about.h"
+#include "alleinspiel.h"
+#include "analysefenster.h"
 #include "highscore.h"
 #include "liste.h"
+#include "meldung.h"
 #include "datei.h"
 #include "main.h"
 #include "neuesspiel.h"
@@ -119,7 +122,21 @@ int main(int argc, char** argv)
     haupt.LaChance->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     gut = haupt.grab().save(datei("spiel-tastatur"), nullptr, 0) && gut;
+    // The tip of that turn, its question answered "Ja", marked on the board.
+    SetzeMeldungsFunktion([](const std::string&, MeldungsArt, Knoepfe) { return Antwort::Ja; });
+    haupt.Tipp1Click();
+    QApplication::processEvents();
+    gut = haupt.grab().save(datei("tipp"), nullptr, 0) && gut;
+    SetzeMeldungsFunktion(nullptr);
     haupt.hide();
+    // The review of a seeded game played as an advanced player would.
+    SetzeZufallsStart(11);
+    const TSpielProtokoll partie = SpieleAllein([](const TSpieler& s, const TWurfStatus& w) {
+        return ZugDerStufe(TStufe::Fortgeschritten, s, w);
+    });
+    TFrmSpielanalyse spielanalyse;
+    spielanalyse.ZeigeSpiele({{QStringLiteral("Anna"), partie}});
+    gut = Speichere(&spielanalyse, datei("spielanalyse")) && gut;
     gut = Speichere(&neuesSpiel, datei("neues-spiel")) && gut;
     gut = Speichere(&highscore, datei("highscore")) && gut;
     gut = Speichere(&about, datei("about")) && gut;
