@@ -5,6 +5,7 @@
 #include "spielanalyse.h"
 #include "zufall.h"
 #include "ansi.h"
+#include "eintrag.h"
 
 #include <QtTest>
 #include <algorithm>
@@ -16,14 +17,6 @@
 namespace {
 
 using Wuerfel = std::array<int, 5>;
-
-int Zeile(const QString& beschriftung)
-{
-    for (int i = 0; i < C_ANZAHL_BELEGT; ++i)
-        if (ausAnsi(Eintraege[i].Beschriftung) == beschriftung)
-            return i;
-    qFatal("no entry %s", qPrintable(beschriftung));
-}
 
 // Best play from a card whose open entries score by their rules alone (no
 // "Zufallszahl:" or "17+4 Chance:"), over every ordered outcome of a roll.
@@ -161,8 +154,8 @@ void TestSpielanalyse::gegenExakt()
     karte.Belegt.fill(1);
     unsigned maske = 0;
     for (const QString& e : offen) {
-        karte.Belegt[Eintraege[Zeile(e)].Flag] = 0;
-        maske |= 1u << Zeile(e);
+        karte.Belegt[Eintraege[EintragNachBeschriftung(e)].Flag] = 0;
+        maske |= 1u << EintragNachBeschriftung(e);
     }
     karte.Belegt[C_FLAG_BONUSWUERFEL] = bonusDa ? 0 : 1;
     karte.Punkte[0] = obenBisher; // counted as the 1er entry's score

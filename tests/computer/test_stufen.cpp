@@ -2,6 +2,7 @@
 // person of its strength would.
 #include "computer.h"
 #include "ansi.h"
+#include "eintrag.h"
 
 #include <QtTest>
 #include <array>
@@ -9,14 +10,6 @@
 namespace {
 
 using Wuerfel = std::array<int, 5>;
-
-int Zeile(const QString& beschriftung)
-{
-    for (int i = 0; i < C_ANZAHL_BELEGT; ++i)
-        if (ausAnsi(Eintraege[i].Beschriftung) == beschriftung)
-            return i;
-    qFatal("no entry %s", qPrintable(beschriftung));
-}
 
 // "B xxxx." = the bonus die, then a roll keeping the x; "R ..." = a roll;
 // otherwise the caption of the entry made.
@@ -83,7 +76,7 @@ void TestStufen::unterschiede()
     if (!offen.isEmpty()) {
         s.Belegt.fill(1);
         for (const QString& e : offen)
-            s.Belegt[Eintraege[Zeile(e)].Flag] = 0;
+            s.Belegt[Eintraege[EintragNachBeschriftung(e)].Flag] = 0;
         s.Belegt[C_FLAG_BONUSWUERFEL] = 1;
     }
     s.Punkte[0] = obenBisher; // counted as the 1er entry's score
